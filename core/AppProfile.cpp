@@ -1,0 +1,131 @@
+#include "AppProfile.h"
+
+#include "platform/CSettingsStore.h"
+#include "platform/KnownFolders.h"
+#include "platform/Registry.h"
+#include "platform/UserMessages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+void AppProfile::SetRegistryKey(const QString& company)
+{
+    m_applicationKey = QStringLiteral("Software\\") + company + QLatin1Char('\\') + applicationName();
+    Registry::setUserTreeFile(KnownFolders::configHome() + QLatin1Char('/') + company + QLatin1Char('/')
+                              + applicationName() + QStringLiteral("/profile.db"));
+    m_failureReported = false;
+}
+
+QString AppProfile::sectionKey(const QString& section) const
+{
+    return section.isEmpty() ? m_applicationKey : m_applicationKey + QLatin1Char('\\') + section;
+}
+
+std::optional<RegistryValue> AppProfile::read(const QString& section, const QString& entry) const
+{
+    if (m_applicationKey.isEmpty())
+        return std::nullopt;
+    SqliteKeyTree& tree = Registry::user();
+    std::optional<RegistryValue> value = tree.readValue(sectionKey(section), entry);
+    if (tree.readFailureSeen())
+        reportFailure();
+    return value;
+}
+
+bool AppProfile::write(const QString& section, const QString& entry, const RegistryValue& value)
+{
+    if (m_applicationKey.isEmpty())
+        return false;
+    SqliteKeyTree& tree = Registry::user();
+    // Once a read has failed, what is on screen may be defaults standing in for the user's data;
+    // writing it back would overwrite that data, so nothing more is written this session.
+    if (tree.readFailureSeen()) {
+        tree.markTransactionFailed();
+        reportFailure();
+        return false;
+    }
+    if (tree.writeValue(sectionKey(section), entry, value))
+        return true;
+    reportFailure();
+    return false;
+}
+
+void AppProfile::reportFailure() const
+{
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    const SqliteKeyTree& tree = Registry::user();
+    UserMessages::show(MessageIcon::Warning,
+                       QCoreApplication::translate("AppProfile", "Marshfield cannot save its settings in %1 (%2).\n\n"
+                                                                 "Changes you make now will be lost when you close it.")
+                           .arg(QDir::toNativeSeparators(tree.filePath()), tree.lastError()));
+}
+
+int AppProfile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+{
+    const std::optional<RegistryValue> value = read(section, entry);
+    return value && value->type == RegInteger ? value->number : defaultValue;
+}
+
+bool AppProfile::WriteProfileInt(const QString& section, const QString& entry, int value)
+{
+    return write(section, entry, RegistryValue::fromInt(value));
+}
+
+QString AppProfile::GetProfileString(const QString& section, const QString& entry, const QString& defaultValue) const
+{
+    const std::optional<RegistryValue> value = read(section, entry);
+    return value && value->type == RegText ? value->text : defaultValue;
+}
+
+bool AppProfile::WriteProfileString(const QString& section, const QString& entry, const QString& value)
+{
+    return write(section, entry, RegistryValue::fromText(value));
+}
+
+std::optional<QByteArray> AppProfile::GetProfileBinary(const QString& section, const QString& entry) const
+{
+    const std::optional<RegistryValue> value = read(section, entry);
+    if (value && value->type == RegBinary)
+        return value->bytes;
+    return std::nullopt;
+}
+
+bool AppProfile::WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& bytes)
+{
+    return write(section, entry, RegistryValue::fromBytes(bytes));
+}
+
+int AppProfile::GetMachineProfileInt(const QString& section, const QString& entry) const
+{
+    CSettingsStore store(true, true);
+    int value = 0;
+    if (store.Open(sectionKey(section)))
+        store.Read(entry, value);
+    return value;
+}
+
+ProfileTransaction::ProfileTransaction(AppProfile& profile)
+    : m_profile(profile)
+{
+    if (!Registry::user().beginTransaction())
+        m_profile.reportFailure();
+}
+
+ProfileTransaction::~ProfileTransaction()
+{
+    if (!m_finished)
+        Registry::user().rollbackTransaction();
+}
+
+bool ProfileTransaction::commit()
+{
+    if (m_finished)
+        return false;
+    m_finished = true;
+    if (Registry::user().commitTransaction())
+        return true;
+    m_profile.reportFailure();
+    return false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A read-only INI file: "[Section]" headers and "Key=Value" lines. Files are UTF-8 (with or
+// without a byte-order mark) or UTF-16 with a byte-order mark. Sections and keys are looked up
+// without regard to case, as Windows does; lines before the first header belong to section "".
+// Lines starting with ';' or '#' are comments; a value in double quotes loses its quotes.
+class IniFile {
+public:
+    static std::optional<IniFile> load(const QString& path, QString* error = nullptr);
+    static IniFile parse(const QByteArray& bytes);
+
+    bool hasSection(const QString& section) const;
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    QStringList sections() const;
+    // Keys of a section in file order; a key given twice is listed once.
+    QStringList keys(const QString& section) const;
+
+private:
+    struct Section {
+        QString name;
+        std::vector<std::pair<QString, QString>> entries;
+    };
+    qsizetype sectionIndex(const QString& section) const;
+    const Section* findSection(const QString& section) const;
+
+    std::vector<Section> m_sections;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The XDG base directories, read from the environment on every call so a test that points them
+// at a temporary folder is obeyed at once. Relative values are ignored, as the XDG rules say.
+namespace KnownFolders {
+
+QString homeFolder();
+QString configHome();
+QStringList configDirs();
+QString dataHome();
+QStringList dataDirs();
+// $XDG_RUNTIME_DIR, else a private folder under the temporary folder (created on demand).
+QString runtimeFolder();
+// Folder of the running executable.
+QString executableFolder();
+
+} // namespace KnownFolders

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "KeyTree.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+struct sqlite3;
+class SqliteStatement;
+
+// The user tree: a KeyTree kept in one SQLite database file (WAL journal, text stored as UTF-16
+// so any name or text round-trips exactly).
+//
+// The file is opened on first use. A file that is not a database, or is damaged, is never
+// written to: every operation on it fails, so the user's data stays as it was. A locked file or
+// a folder that cannot be created is retried later, after a short pause so that a burst of reads
+// does not wait for the lock again and again.
+class SqliteKeyTree final : public KeyTree {
+public:
+    explicit SqliteKeyTree(QString file);
+    ~SqliteKeyTree() override;
+    SqliteKeyTree(const SqliteKeyTree&) = delete;
+    SqliteKeyTree& operator=(const SqliteKeyTree&) = delete;
+
+    const QString& filePath() const { return m_file; }
+    // How long a statement waits for another process's lock before it fails.
+    void setBusyTimeout(int milliseconds);
+    // Opens the file when it is not open yet; false when it cannot be used now.
+    bool isAvailable();
+
+    bool keyExists(const QString& path) override;
+    bool createKey(const QString& path) override;
+    bool deleteKey(const QString& path) override;
+    std::optional<QStringList> subKeys(const QString& path) override;
+    std::optional<ValueList> values(const QString& path) override;
+    std::optional<RegistryValue> readValue(const QString& path, const QString& name) override;
+    bool writeValue(const QString& path, const QString& name, const RegistryValue& value) override;
+    QString lastError() const override { return m_error; }
+    // Whether a read has failed (as opposed to finding nothing) since this tree was made: what
+    // the program showed may then be defaults rather than the user's data.
+    bool readFailureSeen() const { return m_readFailureSeen; }
+
+    // Groups writes into one transaction. Groups nest; only the outermost one reaches the file,
+    // and a failed or abandoned inner group makes the outer commit roll everything back.
+    bool beginTransaction();
+    bool commitTransaction();
+    void rollbackTransaction();
+    bool inTransaction() const { return m_transactionDepth > 0; }
+    // A write of the current group failed before it reached the tree: the group must not commit.
+    void markTransactionFailed()
+    {
+        if (m_transactionDepth > 0)
+            m_transactionDoomed = true;
+    }
+
+private:
+    struct Statements;
+
+    bool ensureOpen();
+    void close();
+    bool execute(const char* sql);
+    void recordFailure(int resultCode, const QString& context);
+    std::optional<qint64> keyId(const QString& normalizedPath);
+
+    QString m_file;
+    QString m_error;
+    sqlite3* m_db = nullptr;
+    std::unique_ptr<Statements> m_statements;
+    int m_busyTimeoutMs = 1000;
+    bool m_unusable = false;
+    bool m_readFailureSeen = false;
+    QElapsedTimer m_sinceTransientFailure;
+    int m_transactionDepth = 0;
+    bool m_transactionDoomed = false;
+};

@@ -1,0 +1,52 @@
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray utf16le(const QString& text, bool withMark)
+{
+    QByteArray bytes = withMark ? QByteArray("\xFF\xFE", 2) : QByteArray();
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(IniFile, ReadsSectionsKeysAndValuesIgnoringCase)
+{
+    const IniFile ini = IniFile::parse("top=1\n"
+                                       "; a comment\n"
+                                       "[Options]\r\n"
+                                       "  Language = 11  \r\n"
+                                       "# another comment\n"
+                                       "Quoted=\"  spaced  \"\n"
+                                       "Language=12\n"
+                                       "[Empty]\n"
+                                       "not a pair\n");
+    EXPECT_EQ(ini.value(QString(), QStringLiteral("TOP")), QStringLiteral("1"));
+    EXPECT_EQ(ini.value(QStringLiteral("options"), QStringLiteral("language")), QStringLiteral("11"));
+    EXPECT_EQ(ini.value(QStringLiteral("Options"), QStringLiteral("Quoted")), QStringLiteral("  spaced  "));
+    EXPECT_FALSE(ini.value(QStringLiteral("Options"), QStringLiteral("Missing")).has_value());
+    EXPECT_FALSE(ini.value(QStringLiteral("Nowhere"), QStringLiteral("Language")).has_value());
+    EXPECT_TRUE(ini.hasSection(QStringLiteral("EMPTY")));
+    EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("Options"), QStringLiteral("Empty")}));
+    EXPECT_EQ(ini.keys(QStringLiteral("Options")), (QStringList{QStringLiteral("Language"), QStringLiteral("Quoted")}));
+}
+
+TEST(IniFile, DecodesUtf8AndUtf16WithByteOrderMark)
+{
+    const QString text = QStringLiteral("[Months]\nM1=\u064A\u0646\u0627\u064A\u0631\n");
+    const QByteArray encodings[] = {
+        text.toUtf8(),
+        QByteArray("\xEF\xBB\xBF") + text.toUtf8(),
+        utf16le(text, true),
+    };
+    for (const QByteArray& bytes : encodings) {
+        const IniFile ini = IniFile::parse(bytes);
+        EXPECT_EQ(ini.value(QStringLiteral("Months"), QStringLiteral("M1")), QStringLiteral("\u064A\u0646\u0627\u064A\u0631"));
+    }
+}
