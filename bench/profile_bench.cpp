@@ -107,7 +107,8 @@ void BM_RawSqliteInsert(benchmark::State& state)
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (const Row& row : rows) {
-            sqlite3_bind_text16(insert, 1, row.section.utf16(), static_cast<int>(row.section.size() * 2), SQLITE_STATIC);
+            sqlite3_bind_text16(insert, 1, row.section.utf16(), static_cast<int>(row.section.size() * 2),
+                                SQLITE_STATIC);
             sqlite3_bind_text16(insert, 2, row.entry.utf16(), static_cast<int>(row.entry.size() * 2), SQLITE_STATIC);
             sqlite3_bind_int(insert, 3, row.type);
             if (row.type == 4)

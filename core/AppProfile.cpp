@@ -11,8 +11,8 @@
 void AppProfile::SetRegistryKey(const QString& company)
 {
     m_applicationKey = QStringLiteral("Software\\") + company + QLatin1Char('\\') + applicationName();
-    Registry::setUserTreeFile(KnownFolders::configHome() + QLatin1Char('/') + company + QLatin1Char('/')
-                              + applicationName() + QStringLiteral("/profile.db"));
+    Registry::setUserTreeFile(KnownFolders::configHome() + QLatin1Char('/') + company + QLatin1Char('/') +
+                              applicationName() + QStringLiteral("/profile.db"));
     m_failureReported = false;
 }
 

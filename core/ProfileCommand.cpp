@@ -61,8 +61,7 @@ public:
         : m_profile(profile)
         , m_out(out)
         , m_err(err)
-    {
-    }
+    {}
 
     int run(const QStringList& args)
     {
@@ -80,7 +79,8 @@ public:
             return set(rest[0], rest[1], rest[2], rest[3]);
         if (command == QLatin1String("delete-section") && rest.size() == 1)
             return deleteSection(rest[0]);
-        return usage(QStringLiteral("unknown command or wrong number of arguments: %1").arg(args.join(QLatin1Char(' '))));
+        return usage(
+            QStringLiteral("unknown command or wrong number of arguments: %1").arg(args.join(QLatin1Char(' '))));
     }
 
 private:

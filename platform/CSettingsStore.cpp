@@ -5,8 +5,7 @@
 CSettingsStore::CSettingsStore(bool machineWide, bool readOnly)
     : m_machineWide(machineWide)
     , m_readOnly(readOnly)
-{
-}
+{}
 
 CSettingsStore::~CSettingsStore() = default;
 

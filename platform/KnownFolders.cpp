@@ -52,7 +52,8 @@ QString dataHome()
 
 QStringList dataDirs()
 {
-    return absoluteListFromEnvironment("XDG_DATA_DIRS", {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
+    return absoluteListFromEnvironment("XDG_DATA_DIRS",
+                                       {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")});
 }
 
 QString runtimeFolder()

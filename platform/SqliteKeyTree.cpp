@@ -48,8 +48,7 @@ struct SqliteKeyTree::Statements {
 
 SqliteKeyTree::SqliteKeyTree(QString file)
     : m_file(std::move(file))
-{
-}
+{}
 
 SqliteKeyTree::~SqliteKeyTree()
 {
@@ -104,8 +103,8 @@ bool SqliteKeyTree::ensureOpen()
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     // The encoding only takes effect when the file is new; an existing file keeps its own.
-    if (!execute("PRAGMA encoding = 'UTF-16le'") || !execute("PRAGMA foreign_keys = ON")
-        || !execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL") || !execute(kSchema)) {
+    if (!execute("PRAGMA encoding = 'UTF-16le'") || !execute("PRAGMA foreign_keys = ON") ||
+        !execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL") || !execute(kSchema)) {
         close();
         return false;
     }
@@ -144,8 +143,8 @@ void SqliteKeyTree::recordFailure(int resultCode, const QString& context)
     // still be in use.
     if (isPermanentFailure(resultCode)) {
         m_unusable = true;
-    } else if ((resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED
-               || (resultCode & 0xff) == SQLITE_CANTOPEN) {
+    } else if ((resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED ||
+               (resultCode & 0xff) == SQLITE_CANTOPEN) {
         m_sinceTransientFailure.start();
     }
     if (m_transactionDepth > 0)
@@ -349,9 +348,10 @@ bool SqliteKeyTree::writeValue(const QString& path, const QString& name, const R
     SqliteStatement& st = m_statements->writeValue;
     // One statement for the common case of an existing key; a missing key is created and the
     // statement run again.
-    if (const int rc = st.prepare(m_db, "INSERT INTO vals(key, name, type, data) "
-                                        "SELECT id, ?2, ?3, ?4 FROM keys WHERE path = ?1 "
-                                        "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
+    if (const int rc =
+            st.prepare(m_db, "INSERT INTO vals(key, name, type, data) "
+                             "SELECT id, ?2, ?3, ?4 FROM keys WHERE path = ?1 "
+                             "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
         rc != SQLITE_OK) {
         recordFailure(rc, QString());
         return false;

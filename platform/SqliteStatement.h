@@ -69,8 +69,7 @@ class SqliteStatementUse {
 public:
     explicit SqliteStatementUse(SqliteStatement& statement)
         : m_statement(statement)
-    {
-    }
+    {}
     ~SqliteStatementUse() { m_statement.reset(); }
     SqliteStatementUse(const SqliteStatementUse&) = delete;
     SqliteStatementUse& operator=(const SqliteStatementUse&) = delete;

@@ -29,8 +29,8 @@ TEST_F(CommandLine, ProfileCommandsReachTheUsersProfile)
                              QStringLiteral("Name"), QStringLiteral("--text"), QStringLiteral("Ünïcode")})
                   .status,
               0);
-    const Result got = runMarshfield({QStringLiteral("profile"), QStringLiteral("get"), QStringLiteral("Options"),
-                                      QStringLiteral("Name")});
+    const Result got = runMarshfield(
+        {QStringLiteral("profile"), QStringLiteral("get"), QStringLiteral("Options"), QStringLiteral("Name")});
     EXPECT_EQ(got.status, 0) << got.err.toStdString();
     EXPECT_EQ(got.out, QStringLiteral("Ünïcode\n"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("config/BrambleWare/Marshfield/profile.db"))));

@@ -137,8 +137,7 @@ TEST_F(AppProfileTest, UnusableStoreFallsBackToDefaultsAndSaysSoOnce)
     };
     const QByteArray notes("my notes\n");
     const Case cases[] = {
-        {"folder cannot be created",
-         [this] { writeFile(QStringLiteral("config/BrambleWare"), "a file in the way"); }},
+        {"folder cannot be created", [this] { writeFile(QStringLiteral("config/BrambleWare"), "a file in the way"); }},
         {"file is not a database",
          [&] { writeFile(QStringLiteral("config/BrambleWare/Marshfield/profile.db"), notes); }},
     };
@@ -175,7 +174,8 @@ TEST_F(AppProfileTest, LockedStoreRefusesWritesButKeepsReading)
 
     EXPECT_FALSE(m_profile.WriteProfileString(QStringLiteral("S"), QStringLiteral("E"), QStringLiteral("new")));
     EXPECT_FALSE(m_profile.WriteProfileInt(QStringLiteral("S"), QStringLiteral("F"), 1));
-    EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("S"), QStringLiteral("E"), QString()), QStringLiteral("stored"));
+    EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("S"), QStringLiteral("E"), QString()),
+              QStringLiteral("stored"));
     EXPECT_EQ(m_messages.size(), 1u);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -190,8 +190,9 @@ TEST_F(AppProfileTest, AfterAFailedReadNothingIsWrittenOverTheUsersData)
     // Another process holds the file exclusively, so even reading fails.
     sqlite3* other = nullptr;
     sqlite3_open(QFile::encodeName(profileFile()).constData(), &other);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                  "UPDATE vals SET data = data WHERE 0;",
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE vals SET data = data WHERE 0;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     AppProfile profile; // as at start-up: the file is opened afresh

@@ -142,7 +142,8 @@ TEST_F(ElderlyInfirmRotaTest, SavingWritesOnlyTheListsAskedForAndAlwaysTheStyle)
     rota.SaveElderlyInfirmRota(m_profile, false, false);
     EXPECT_EQ(m_profile.GetProfileInt(ElderSection, ElderCount, -1), -1);
     EXPECT_EQ(m_profile.GetProfileInt(PublisherSection, PublisherCount, -1), -1);
-    EXPECT_EQ(m_profile.GetProfileString(SettingsSection, Stylesheet, QString()), QStringLiteral("ElderlyInfirm-Large"));
+    EXPECT_EQ(m_profile.GetProfileString(SettingsSection, Stylesheet, QString()),
+              QStringLiteral("ElderlyInfirm-Large"));
 
     rota.SaveElderlyInfirmRota(m_profile, true, false);
     EXPECT_EQ(m_profile.GetProfileInt(ElderSection, ElderCount, -1), 1);

@@ -46,7 +46,9 @@ TEST_F(ProfileCommandTest, SetGetListAndDeleteSections)
     EXPECT_EQ(run(args({"list", "Group0"})), 0);
     EXPECT_EQ(m_out, QStringLiteral("Blob\tbinary\t01 ab\nGroup\ttext\tNorth\\tside\\\\1\n"));
     EXPECT_EQ(run(args({"list"})), 0);
-    EXPECT_EQ(m_out, QStringLiteral("[]\nLanguage\tinteger\t-3\n\n[Group0]\nBlob\tbinary\t01 ab\nGroup\ttext\tNorth\\tside\\\\1\n"));
+    EXPECT_EQ(
+        m_out,
+        QStringLiteral("[]\nLanguage\tinteger\t-3\n\n[Group0]\nBlob\tbinary\t01 ab\nGroup\ttext\tNorth\\tside\\\\1\n"));
 
     EXPECT_EQ(run(args({"delete-section", "Group0"})), 0);
     EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("gone")),

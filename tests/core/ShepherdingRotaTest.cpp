@@ -116,7 +116,8 @@ TEST_F(ShepherdingRotaTest, DeletingAGroupRenumbersTheSectionsAndLeavesTheLastOn
 TEST_F(ShepherdingRotaTest, ShepherdsDropWhenAGroupStopsBeingServantLedAndDoNotComeBack)
 {
     ShepherdingRota rota;
-    rota.addGroup(makeGroup(QStringLiteral("G"), QStringLiteral("O"), true, {{QStringLiteral("F"), QStringLiteral("Elder E")}}));
+    rota.addGroup(
+        makeGroup(QStringLiteral("G"), QStringLiteral("O"), true, {{QStringLiteral("F"), QStringLiteral("Elder E")}}));
     EXPECT_EQ(rota.group(QStringLiteral("G"))->families[0].shepherd, QStringLiteral("Elder E"));
     EXPECT_TRUE(rota.group(QStringLiteral("G"))->families[0].needsVisit);
 
@@ -142,9 +143,11 @@ TEST_F(ShepherdingRotaTest, MovingAFamilyKeepsItsShepherdOnlyBetweenServantLedGr
     const Case cases[] = {{true, true, "Elder E"}, {true, false, ""}, {false, true, ""}, {false, false, ""}};
     for (const Case& c : cases) {
         ShepherdingRota rota;
-        rota.addGroup(makeGroup(QStringLiteral("S"), QStringLiteral("O1"), c.sourceServant,
-                                {{QStringLiteral("Smith"), QStringLiteral("Elder E")}, {QStringLiteral("Jones"), QString()}}));
-        rota.addGroup(makeGroup(QStringLiteral("T"), QStringLiteral("O2"), c.targetServant, {{QStringLiteral("Brown"), QString()}}));
+        rota.addGroup(
+            makeGroup(QStringLiteral("S"), QStringLiteral("O1"), c.sourceServant,
+                      {{QStringLiteral("Smith"), QStringLiteral("Elder E")}, {QStringLiteral("Jones"), QString()}}));
+        rota.addGroup(makeGroup(QStringLiteral("T"), QStringLiteral("O2"), c.targetServant,
+                                {{QStringLiteral("Brown"), QString()}}));
         rota.toggleNeedsVisit(QStringLiteral("S"), 0);
 
         ASSERT_TRUE(rota.moveFamily(QStringLiteral("S"), 0, QStringLiteral("T")));
@@ -176,13 +179,15 @@ TEST_F(ShepherdingRotaTest, ReorderingMovesTheChosenFamilyWithItsShepherdAndMark
     const FamilyEntry& top = rota.group(g)->families[0];
     EXPECT_EQ(top.shepherd, QStringLiteral("second b"));
     EXPECT_FALSE(top.needsVisit);
-    EXPECT_EQ(familyNames(*rota.group(g)), (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(familyNames(*rota.group(g)),
+              (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 
     EXPECT_FALSE(rota.moveFamilyUp(g, 0));
     EXPECT_FALSE(rota.moveFamilyDown(g, 3));
     EXPECT_TRUE(rota.moveFamilyDown(g, 0));
     EXPECT_TRUE(rota.moveFamilyUp(g, 3));
-    EXPECT_EQ(familyNames(*rota.group(g)), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("B")}));
+    EXPECT_EQ(familyNames(*rota.group(g)),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("B")}));
     EXPECT_EQ(rota.group(g)->families[1].shepherd, QStringLiteral("second b"));
 
     ShepherdingRota single;
@@ -198,9 +203,11 @@ TEST_F(ShepherdingRotaTest, ANewOrderReachesTheProfileOnlyWithTheNextSave)
                             {{QStringLiteral("A"), QString()}, {QStringLiteral("B"), QString()}}));
     rota.SaveGroups(m_profile);
     rota.moveFamilyToTop(QStringLiteral("G"), 1);
-    EXPECT_EQ(familyNames(*loaded().group(QStringLiteral("G"))), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(familyNames(*loaded().group(QStringLiteral("G"))),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     rota.SaveGroups(m_profile);
-    EXPECT_EQ(familyNames(*loaded().group(QStringLiteral("G"))), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_EQ(familyNames(*loaded().group(QStringLiteral("G"))),
+              (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
 }
 
 TEST_F(ShepherdingRotaTest, DuplicateGroupNamesAreRefusedSoEveryGroupIsSaved)
@@ -208,20 +215,24 @@ TEST_F(ShepherdingRotaTest, DuplicateGroupNamesAreRefusedSoEveryGroupIsSaved)
     ShepherdingRota rota;
     ASSERT_EQ(rota.addGroup(makeGroup(QStringLiteral("North"), QStringLiteral("A"), false, {})), GroupChange::Done);
     ASSERT_EQ(rota.addGroup(makeGroup(QStringLiteral("South"), QStringLiteral("B"), false, {})), GroupChange::Done);
-    EXPECT_EQ(rota.addGroup(makeGroup(QStringLiteral("North"), QStringLiteral("C"), false, {})), GroupChange::DuplicateName);
+    EXPECT_EQ(rota.addGroup(makeGroup(QStringLiteral("North"), QStringLiteral("C"), false, {})),
+              GroupChange::DuplicateName);
     EXPECT_EQ(rota.group(QStringLiteral("North"))->overseer, QStringLiteral("A"));
     // Names differing only in case are different groups.
     EXPECT_EQ(rota.addGroup(makeGroup(QStringLiteral("north"), QStringLiteral("D"), false, {})), GroupChange::Done);
 
-    EXPECT_EQ(rota.replaceGroup(QStringLiteral("South"), makeGroup(QStringLiteral("North"), QStringLiteral("B"), false, {})),
-              GroupChange::DuplicateName);
+    EXPECT_EQ(
+        rota.replaceGroup(QStringLiteral("South"), makeGroup(QStringLiteral("North"), QStringLiteral("B"), false, {})),
+        GroupChange::DuplicateName);
     EXPECT_EQ(rota.group(QStringLiteral("South"))->overseer, QStringLiteral("B"));
-    EXPECT_EQ(rota.replaceGroup(QStringLiteral("South"), makeGroup(QStringLiteral("East"), QStringLiteral("B2"), false, {})),
-              GroupChange::Done);
+    EXPECT_EQ(
+        rota.replaceGroup(QStringLiteral("South"), makeGroup(QStringLiteral("East"), QStringLiteral("B2"), false, {})),
+        GroupChange::Done);
     EXPECT_EQ(rota.group(QStringLiteral("South")), nullptr);
     EXPECT_EQ(rota.replaceGroup(QStringLiteral("Gone"), makeGroup(QStringLiteral("X"), QString(), false, {})),
               GroupChange::NoSuchGroup);
-    EXPECT_TRUE(ShepherdingRota::describe(GroupChange::DuplicateName, QStringLiteral("North")).contains(QStringLiteral("North")));
+    EXPECT_TRUE(ShepherdingRota::describe(GroupChange::DuplicateName, QStringLiteral("North"))
+                    .contains(QStringLiteral("North")));
 
     rota.SaveGroups(m_profile);
     QStringList names;

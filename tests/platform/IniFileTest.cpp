@@ -47,6 +47,7 @@ TEST(IniFile, DecodesUtf8AndUtf16WithByteOrderMark)
     };
     for (const QByteArray& bytes : encodings) {
         const IniFile ini = IniFile::parse(bytes);
-        EXPECT_EQ(ini.value(QStringLiteral("Months"), QStringLiteral("M1")), QStringLiteral("\u064A\u0646\u0627\u064A\u0631"));
+        EXPECT_EQ(ini.value(QStringLiteral("Months"), QStringLiteral("M1")),
+                  QStringLiteral("\u064A\u0646\u0627\u064A\u0631"));
     }
 }

@@ -9,9 +9,9 @@ TEST_F(MachineTree, ReadsTheFirstConfigurationFolderThatHasTheFile)
 {
     const QString second = writeFile(QStringLiteral("second/BrambleWare/Marshfield.conf"), "[Options]\nLanguage=11\n");
     writeFile(QStringLiteral("third/BrambleWare/Marshfield.conf"), "[Options]\nLanguage=5\n");
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path(QStringLiteral("first")) + QLatin1Char(':')
-                                                 + path(QStringLiteral("second")) + QLatin1Char(':')
-                                                 + path(QStringLiteral("third"))));
+    qputenv("XDG_CONFIG_DIRS",
+            QFile::encodeName(path(QStringLiteral("first")) + QLatin1Char(':') + path(QStringLiteral("second")) +
+                              QLatin1Char(':') + path(QStringLiteral("third"))));
 
     CSettingsStore store(true, true);
     ASSERT_TRUE(store.Open(QStringLiteral("Software\\BrambleWare\\Marshfield\\Options")));

@@ -74,8 +74,10 @@ TEST_F(SqliteKeyTreeTest, WriteReplacesAValueOfAnyTypeAndNamesAreExact)
 TEST_F(SqliteKeyTreeTest, KeysAreCreatedOnWriteListedAndDeletedWithEverythingBelow)
 {
     SqliteKeyTree tree(file());
-    ASSERT_TRUE(tree.writeValue(kKey + QStringLiteral("\\Group0"), QStringLiteral("Group"), RegistryValue::fromText(QStringLiteral("A"))));
-    ASSERT_TRUE(tree.writeValue(kKey + QStringLiteral("\\Group0\\Deeper"), QStringLiteral("x"), RegistryValue::fromInt(1)));
+    ASSERT_TRUE(tree.writeValue(kKey + QStringLiteral("\\Group0"), QStringLiteral("Group"),
+                                RegistryValue::fromText(QStringLiteral("A"))));
+    ASSERT_TRUE(
+        tree.writeValue(kKey + QStringLiteral("\\Group0\\Deeper"), QStringLiteral("x"), RegistryValue::fromInt(1)));
     ASSERT_TRUE(tree.createKey(kKey + QStringLiteral("\\Empty\\")));
 
     EXPECT_EQ(tree.subKeys(kKey), (QStringList{QStringLiteral("Empty"), QStringLiteral("Group0")}));
@@ -89,7 +91,8 @@ TEST_F(SqliteKeyTreeTest, KeysAreCreatedOnWriteListedAndDeletedWithEverythingBel
     EXPECT_FALSE(tree.deleteKey(kKey + QStringLiteral("\\Group0")));
 
     // Writing again after the delete recreates the key from nothing.
-    EXPECT_TRUE(tree.writeValue(kKey + QStringLiteral("\\Group0\\Deeper"), QStringLiteral("x"), RegistryValue::fromInt(2)));
+    EXPECT_TRUE(
+        tree.writeValue(kKey + QStringLiteral("\\Group0\\Deeper"), QStringLiteral("x"), RegistryValue::fromInt(2)));
     EXPECT_EQ(tree.readValue(kKey + QStringLiteral("\\Group0\\Deeper"), QStringLiteral("x"))->number, 2);
 }
 

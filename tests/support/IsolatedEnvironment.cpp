@@ -8,8 +8,9 @@
 
 namespace {
 
-const char* const kVariables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                  "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "TMPDIR"};
+const char* const kVariables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                  "XDG_DATA_DIRS",  "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR",
+                                  "XDG_CACHE_HOME", "TMPDIR"};
 
 } // namespace
 
