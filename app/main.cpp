@@ -1,7 +1,9 @@
 #include "core/AppProfile.h"
 #include "core/ProfileCommand.h"
+#include "report/ExportCommand.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 #include <cstdio>
@@ -14,6 +16,7 @@ QString usage()
                           "Without a command Marshfield opens its main window.\n\n"
                           "Commands:\n"
                           "  profile   show or change the stored settings (marshfield profile --help)\n"
+                          "  export    write a schedule to a file (marshfield export --help)\n"
                           "  --help    this text\n");
 }
 
@@ -34,6 +37,13 @@ int runCommandLine(const QStringList& args)
         AppProfile profile;
         profile.SetRegistryKey(AppProfile::companyName());
         return runProfileCommand(args.mid(1), profile, out, err);
+    }
+    if (command == QLatin1String("export")) {
+        if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
+            out << exportCommandUsage();
+            return 0;
+        }
+        return runExportCommand(args.mid(1), QDate::currentDate(), out, err);
     }
     err << "marshfield: unknown command \"" << command << "\"\n\n" << usage();
     return 2;

@@ -2,6 +2,7 @@
 
 #include "AppProfile.h"
 #include "ElderlyInfirmProfileKeys.h"
+#include "StyleChoice.h"
 
 #include <algorithm>
 
@@ -110,11 +111,7 @@ void ElderlyInfirmRota::LoadElderlyInfirmRota(const AppProfile& profile)
     m_pubPerMonthIndex = profile.GetProfileInt(SettingsSection, PubPerMonth, DefaultPubPerMonthIndex);
     m_numMonthsIndex = profile.GetProfileInt(SettingsSection, NumMonths, DefaultNumMonthsIndex);
 
-    const QString title = profile.GetProfileString(SettingsSection, Stylesheet, QString());
-    const auto match = std::find_if(m_styles.cbegin(), m_styles.cend(), [&title](const QString& candidate) {
-        return candidate.compare(title, Qt::CaseInsensitive) == 0;
-    });
-    chooseStyle(match != m_styles.cend() ? static_cast<int>(match - m_styles.cbegin()) : 0);
+    chooseStyle(ChooseStyle(m_styles, profile.GetProfileString(SettingsSection, Stylesheet, QString())));
 }
 
 bool ElderlyInfirmRota::SaveElderlyInfirmRota(AppProfile& profile, bool withElders, bool withPublishers) const

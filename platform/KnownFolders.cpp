@@ -74,4 +74,9 @@ QString executableFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
+QString programDataFolder()
+{
+    return QDir::cleanPath(executableFolder() + QStringLiteral("/../share/Marshfield")) + QLatin1Char('/');
+}
+
 } // namespace KnownFolders

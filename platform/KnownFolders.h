@@ -16,5 +16,8 @@ QStringList dataDirs();
 QString runtimeFolder();
 // Folder of the running executable.
 QString executableFolder();
+// What is installed with the program: catalogs, the Arabic month names, help, default templates.
+// <executable folder>/../share/Marshfield/, with a trailing "/"; the build tree has the same layout.
+QString programDataFolder();
 
 } // namespace KnownFolders

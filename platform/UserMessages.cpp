@@ -24,6 +24,11 @@ void show(MessageIcon icon, const QString& text)
     std::fprintf(stderr, "marshfield: %s: %s\n", prefix, text.toLocal8Bit().constData());
 }
 
+Handler defaultSink()
+{
+    return [](MessageIcon icon, const QString& text) { show(icon, text); };
+}
+
 Handler setHandler(Handler handler)
 {
     Handler previous = std::move(currentHandler());

@@ -1,0 +1,93 @@
+#include "ResourceSource.h"
+
+#include "LanguageTable.h"
+
+#include "res/EnglishStrings.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct State {
+    int language = Languages::English;
+    std::unique_ptr<QTranslator> catalog;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+const EnglishString* findEnglish(int number)
+{
+    const EnglishString* end = kEnglishStrings + kEnglishStringCount;
+    const EnglishString* it =
+        std::lower_bound(kEnglishStrings, end, number, [](const EnglishString& e, int n) { return e.number < n; });
+    return it != end && it->number == number ? it : nullptr;
+}
+
+} // namespace
+
+namespace ResourceSource {
+
+void LoadLanguageLibrary(int number, const QString& catalogFolder)
+{
+    State& s = state();
+    s.language = Languages::normalized(number);
+    const QString name = Languages::catalogName(s.language);
+    if (name.isEmpty())
+        return;
+    auto catalog = std::make_unique<QTranslator>();
+    if (!catalog->load(name, catalogFolder))
+        return;
+    ReleaseLanguageLibrary();
+    s.catalog = std::move(catalog);
+    if (QCoreApplication::instance())
+        QCoreApplication::installTranslator(s.catalog.get());
+}
+
+void ReleaseLanguageLibrary()
+{
+    State& s = state();
+    if (s.catalog && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(s.catalog.get());
+    s.catalog.reset();
+}
+
+int CurrentLanguage()
+{
+    return state().language;
+}
+
+bool IsCatalogLoaded()
+{
+    return state().catalog != nullptr;
+}
+
+QString GetLanguageCode(bool upperCase)
+{
+    const QString code = QString::fromLatin1(Languages::info(state().language).code);
+    return upperCase ? code.toUpper() : code;
+}
+
+QString LoadString(int number)
+{
+    const EnglishString* entry = findEnglish(number);
+    if (!entry)
+        throw std::invalid_argument("no string " + std::to_string(number) + " in the string table");
+    if (const QTranslator* catalog = state().catalog.get()) {
+        const QString translated = catalog->translate("StringTable", entry->text.source, entry->text.comment);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(entry->text.source);
+}
+
+} // namespace ResourceSource

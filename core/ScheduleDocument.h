@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/UserMessages.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+} // namespace tinyxml2
+
+using MessageSink = UserMessages::Handler;
+
+// A schedule under construction: the document, its root "ScheduleData" and its "Labels".
+struct ScheduleDocument {
+    ScheduleDocument();
+    ~ScheduleDocument();
+    ScheduleDocument(ScheduleDocument&&) noexcept;
+    ScheduleDocument& operator=(ScheduleDocument&&) noexcept;
+
+    std::unique_ptr<tinyxml2::XMLDocument> document;
+    tinyxml2::XMLElement* root = nullptr;
+    tinyxml2::XMLElement* labels = nullptr;
+};
+
+// The frame every schedule shares: the XML declaration, the xml-stylesheet instruction naming
+// `stylesheetHref` as given, and "ScheduleData" (Version, Direction of the interface language)
+// holding an empty "Labels".
+ScheduleDocument BeginScheduleDocument(const QString& stylesheetHref);
+// Appends <name>text of string `number`</name> to "Labels".
+void AddLabel(tinyxml2::XMLElement* labels, const char* name, int number);
+QByteArray ToUtf8(const QString& text);
+
+// The document as it is saved: UTF-8 without a byte-order mark, indented, LF line ends.
+QByteArray PrintScheduleDocument(const tinyxml2::XMLDocument& document);
+// Writes the document; the previous file at `path` stays whole until the new one is complete.
+// On failure the reason has been given to `messages` and the result is false.
+bool SaveScheduleDocument(const QString& path, const tinyxml2::XMLDocument& document, const MessageSink& messages);
+// Saves a finished schedule; on failure also says "Problem saving the XML file".
+bool FinishScheduleDocument(const ScheduleDocument& schedule, const QString& path, const MessageSink& messages);
+
+// A reference to a template file for the xml-stylesheet instruction that a browser resolves
+// whatever the path holds (spaces, '#', '%', quotes, non-ASCII letters): a file URL with every
+// byte outside the unreserved characters and '/' percent-encoded.
+QString StylesheetReference(const QString& templatePath);

@@ -1,0 +1,109 @@
+#include "ShepherdingSchedule.h"
+
+#include <QDate>
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <deque>
+
+using tinyxml2::XMLElement;
+
+namespace {
+
+XMLElement* appendChild(XMLElement* parent, const char* name)
+{
+    XMLElement* child = parent->GetDocument()->NewElement(name);
+    parent->InsertEndChild(child);
+    return child;
+}
+
+// Own families (those a servant-led group hands to an elder excluded) interleaved with the
+// families this overseer shepherds in other groups; surplus adopted families come last.
+std::vector<const FamilyEntry*> scheduleList(const ShepherdingScheduleRequest& request, size_t groupIndex)
+{
+    const FieldServiceGroup& group = request.groups[groupIndex];
+    std::deque<const FamilyEntry*> adopted;
+    for (size_t h = 0; h < request.groups.size(); ++h) {
+        const FieldServiceGroup& other = request.groups[h];
+        if (h == groupIndex || !other.isServant)
+            continue;
+        for (const FamilyEntry& family : other.families) {
+            if (family.needsVisit && !family.shepherd.isEmpty() && family.shepherd == group.overseer)
+                adopted.push_back(&family);
+        }
+    }
+    std::vector<const FamilyEntry*> list;
+    for (const FamilyEntry& family : group.families) {
+        if (!family.needsVisit || (group.isServant && !family.shepherd.isEmpty()))
+            continue;
+        list.push_back(&family);
+        if (!adopted.empty()) {
+            list.push_back(adopted.front());
+            adopted.pop_front();
+        }
+    }
+    list.insert(list.end(), adopted.begin(), adopted.end());
+    return list;
+}
+
+} // namespace
+
+ShepherdingScheduleRequest MakeShepherdingScheduleRequest(const ShepherdingRota& rota, int startMonth,
+                                                          const QStringList& monthNames)
+{
+    ShepherdingScheduleRequest request;
+    for (const auto& entry : rota.groups())
+        request.groups.push_back(entry.second);
+    request.startMonth = startMonth;
+    request.monthNames = monthNames;
+    request.familiesPerMonth = rota.familiesPerMonthIndex() + 1;
+    return request;
+}
+
+ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& request)
+{
+    ScheduleDocument schedule = BeginScheduleDocument(request.stylesheetHref);
+    const std::pair<const char*, int> labels[] = {{"Month", 17}, {"Name", 18}, {"Date", 19}, {"Notes", 20}};
+    for (const auto& [name, number] : labels)
+        AddLabel(schedule.labels, name, number);
+
+    // A hand-edited index below zero still lists one family a month.
+    const int perMonth = std::max(request.familiesPerMonth, 1);
+    const int startMonth = std::clamp(request.startMonth, 0, 11);
+    std::vector<QByteArray> monthNames;
+    for (int k = 0; k < 12; ++k)
+        monthNames.push_back(ToUtf8(request.monthNames.value(k)));
+
+    for (size_t g = 0; g < request.groups.size(); ++g) {
+        const FieldServiceGroup& group = request.groups[g];
+        XMLElement* elder = appendChild(schedule.root, "Elder");
+        elder->SetAttribute("Name", ToUtf8(group.overseer).constData());
+        elder->SetAttribute("Group", ToUtf8(group.name).constData());
+        XMLElement* calendar = appendChild(elder, "Calendar");
+
+        int month = startMonth;
+        const auto startMonthElement = [&] {
+            XMLElement* monthElement = appendChild(calendar, "Month");
+            monthElement->SetAttribute("Month", monthNames[static_cast<size_t>(month)].constData());
+            return appendChild(monthElement, "Families");
+        };
+        XMLElement* families = startMonthElement();
+        int count = 0;
+        for (const FamilyEntry* family : scheduleList(request, g)) {
+            if (count == perMonth) {
+                month = (month + 1) % 12;
+                families = startMonthElement();
+                count = 0;
+            }
+            appendChild(families, "Family")->SetText(ToUtf8(family->name).constData());
+            ++count;
+        }
+    }
+    return schedule;
+}
+
+bool WriteShepherdingSchedule(const ShepherdingScheduleRequest& request, const MessageSink& messages)
+{
+    return FinishScheduleDocument(BuildShepherdingSchedule(request), request.outputPath, messages);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct AtomicWriteResult {
+    enum Stage {
+        Done,
+        ExistingFileProtected, // the file at the path has no write permission and was left alone
+        WriteFailed,           // creating, writing, flushing or renaming the new file failed
+    };
+    Stage stage = Done;
+    int errorNumber = 0;
+
+    bool ok() const { return stage == Done; }
+};
+
+// Writes a whole file so that the file at `path` is either the old one or the complete new one,
+// never a part: the bytes go to a new file in the same folder, are flushed to disk, and then take
+// the old file's place. An existing file without write permission is left alone, as Windows
+// leaves a read-only file.
+AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,150 @@
+#include "ExportCommand.h"
+
+#include "DataFolders.h"
+#include "TemplateStyles.h"
+
+#include "core/AppProfile.h"
+#include "core/ElderlyInfirmRota.h"
+#include "core/ElderlyInfirmSchedule.h"
+#include "core/MonthNames.h"
+#include "core/ResourceSource.h"
+#include "core/ShepherdingSchedule.h"
+#include "core/StartupLanguage.h"
+#include "core/StyleChoice.h"
+#include "platform/KnownFolders.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+enum class Rota { ElderlyInfirm, Shepherding };
+
+struct ExportOptions {
+    Rota rota = Rota::ElderlyInfirm;
+    std::optional<int> startMonth; // 0 = January
+    QString output;
+};
+
+// Parses the arguments; on a problem returns nothing and describes it in `problem`.
+std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
+{
+    ExportOptions options;
+    if (args.isEmpty()) {
+        problem = QStringLiteral("say which schedule to export: elderly or shepherding");
+        return std::nullopt;
+    }
+    if (args.front() == QLatin1String("elderly")) {
+        options.rota = Rota::ElderlyInfirm;
+    } else if (args.front() == QLatin1String("shepherding")) {
+        options.rota = Rota::Shepherding;
+    } else {
+        problem = QStringLiteral("unknown schedule \"%1\": use elderly or shepherding").arg(args.front());
+        return std::nullopt;
+    }
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("--xml")) {
+            continue;
+        } else if (arg == QLatin1String("--start-month") && hasValue) {
+            bool ok = false;
+            const int month = args[++i].toInt(&ok);
+            if (!ok || month < 1 || month > 12) {
+                problem = QStringLiteral("--start-month takes a month number from 1 to 12");
+                return std::nullopt;
+            }
+            options.startMonth = month - 1;
+        } else if ((arg == QLatin1String("-o") || arg == QLatin1String("--output")) && hasValue) {
+            options.output = args[++i];
+        } else {
+            problem = QStringLiteral("unexpected argument \"%1\"").arg(arg);
+            return std::nullopt;
+        }
+    }
+    if (options.output.isEmpty()) {
+        problem = QStringLiteral("say where to write the schedule with -o FILE");
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace
+
+QString exportCommandUsage()
+{
+    return QStringLiteral("Usage:\n"
+                          "  marshfield export elderly|shepherding [--start-month 1-12] [--xml] -o FILE\n"
+                          "Writes the schedule of the stored rota with the report template chosen in the program\n"
+                          "(the first one when none is chosen), from the given month (default: this month).\n"
+                          "--xml writes the schedule document, which names its template; it is the default.\n");
+}
+
+int runExportCommand(const QStringList& arguments, const QDate& today, QTextStream& out, QTextStream& err)
+{
+    Q_UNUSED(out);
+    QString problem;
+    const std::optional<ExportOptions> options = parse(arguments, problem);
+    if (!options) {
+        err << "marshfield export: " << problem << "\n\n" << exportCommandUsage();
+        return kUsage;
+    }
+    const MessageSink messages = [&err](MessageIcon, const QString& text) {
+        err << "marshfield export: " << text << '\n';
+    };
+    const UserMessages::Handler previous = UserMessages::setHandler(messages);
+    struct RestoreHandler {
+        UserMessages::Handler handler;
+        ~RestoreHandler() { UserMessages::setHandler(handler); }
+    } restore{previous};
+
+    AppProfile profile;
+    profile.SetRegistryKey(AppProfile::companyName());
+    const QString programFolder = KnownFolders::programDataFolder();
+    const int language = ResolveLanguageNumber(profile);
+    ResourceSource::LoadLanguageLibrary(language, programFolder);
+    const QStringList monthNames = MonthNames(language, programFolder);
+    const int startMonth = options->startMonth.value_or(today.month() - 1);
+    const QString dataFolder = GetUserDataFolder();
+    const QString outputPath = QFileInfo(options->output).absoluteFilePath();
+
+    QString style;
+    bool written = false;
+    if (options->rota == Rota::ElderlyInfirm) {
+        ElderlyInfirmRota rota;
+        rota.setAvailableStyles(StyleTitles(dataFolder, TemplatePatterns::ElderlyInfirmStyles));
+        rota.LoadElderlyInfirmRota(profile);
+        style = rota.stylesheet();
+        if (!style.isEmpty()) {
+            ElderlyInfirmScheduleRequest request =
+                MakeElderlyInfirmScheduleRequest(rota, startMonth, monthNames, today);
+            request.stylesheetHref = StylesheetReference(dataFolder + style + QStringLiteral(".xsl"));
+            request.outputPath = outputPath;
+            written = WriteElderlyInfirmSchedule(request, messages);
+        }
+    } else {
+        ShepherdingRota rota;
+        rota.LoadGroups(profile);
+        rota.LoadReportSettings(profile);
+        const QStringList titles = StyleTitles(dataFolder, TemplatePatterns::ShepherdingStyles);
+        const int chosen = ChooseStyle(titles, rota.stylesheet());
+        style = chosen >= 0 ? titles[chosen] : QString();
+        if (!style.isEmpty()) {
+            ShepherdingScheduleRequest request = MakeShepherdingScheduleRequest(rota, startMonth, monthNames);
+            request.stylesheetHref = StylesheetReference(dataFolder + style + QStringLiteral(".xsl"));
+            request.outputPath = outputPath;
+            written = WriteShepherdingSchedule(request, messages);
+        }
+    }
+    if (style.isEmpty()) {
+        err << "marshfield export: there is no report template for this schedule in " << dataFolder << '\n';
+        return kFailed;
+    }
+    return written ? kDone : kFailed;
+}

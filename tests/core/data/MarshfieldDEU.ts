@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Month</source>
+        <comment>17</comment>
+        <translation>Monat</translation>
+    </message>
+</context>
+</TS>
