@@ -1,0 +1,132 @@
+#include "report/ExportCommand.h"
+#include "core/AppProfile.h"
+#include "core/ResourceSource.h"
+
+#include "tests/support/IsolatedEnvironment.h"
+
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+class ExportCommandTest : public IsolatedEnvironment {
+protected:
+    void SetUp() override
+    {
+        IsolatedEnvironment::SetUp();
+        m_profile.SetRegistryKey(AppProfile::companyName());
+        ResourceSource::LoadLanguageLibrary(0, QString());
+    }
+    void TearDown() override
+    {
+        ResourceSource::LoadLanguageLibrary(0, QString());
+        IsolatedEnvironment::TearDown();
+    }
+    int run(const QStringList& args)
+    {
+        m_out.clear();
+        m_err.clear();
+        QTextStream out(&m_out);
+        QTextStream err(&m_err);
+        return runExportCommand(args, QDate(2025, 3, 14), out, err);
+    }
+    QByteArray output() const
+    {
+        QFile file(path(QStringLiteral("out.xml")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void addTemplate(const char* name)
+    {
+        writeFile(QStringLiteral("data/Marshfield/") + QString::fromUtf8(name), "<xsl/>");
+    }
+    void storeElderlyRota()
+    {
+        m_profile.WriteProfileInt(QStringLiteral("ElderElderly"), QStringLiteral("NumberElders"), 1);
+        m_profile.WriteProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder0"), QStringLiteral("Jones"));
+        m_profile.WriteProfileInt(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers"), 2);
+        m_profile.WriteProfileString(QStringLiteral("PublisherElderly"), QStringLiteral("Publisher0"),
+                                     QStringLiteral("Brown"));
+        m_profile.WriteProfileString(QStringLiteral("PublisherElderly"), QStringLiteral("Publisher1"),
+                                     QStringLiteral("Adams"));
+        m_profile.WriteProfileInt(QStringLiteral("ElderlySettings"), QStringLiteral("StartPublisher"), 1);
+        m_profile.WriteProfileInt(QStringLiteral("ElderlySettings"), QStringLiteral("PubPerMonth"), 0);
+        m_profile.WriteProfileInt(QStringLiteral("ElderlySettings"), QStringLiteral("NumMonths"), 1);
+    }
+    QStringList args(const QString& rota, QStringList more = {}) const
+    {
+        return QStringList{rota} + more + QStringList{QStringLiteral("-o"), path(QStringLiteral("out.xml"))};
+    }
+
+    AppProfile m_profile;
+    QString m_out;
+    QString m_err;
+};
+
+} // namespace
+
+TEST_F(ExportCommandTest, ElderlyScheduleOfTheStoredRotaWithTheStoredStyle)
+{
+    storeElderlyRota();
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    addTemplate("ElderlyInfirm-Schedule-Large.xsl");
+    m_profile.WriteProfileString(QStringLiteral("ElderlySettings"), QStringLiteral("Stylesheet"),
+                                 QStringLiteral("elderlyinfirm-schedule-large"));
+
+    ASSERT_EQ(run(args(QStringLiteral("elderly"), {QStringLiteral("--xml")})), 0) << m_err.toStdString();
+    const QByteArray xml = output();
+    const QByteArray href =
+        "href=\"file://" + QUrl::toPercentEncoding(dataHome(), "/") + "/Marshfield/ElderlyInfirm-Schedule-Large.xsl\"";
+    EXPECT_TRUE(xml.contains(href)) << xml.constData();
+    // This month (March 2025) and the next, starting at the stored publisher.
+    EXPECT_TRUE(xml.contains("<Calendar Month=\"March\">\n                <Publishers>\n"
+                             "                    <Publisher Name=\"Brown\">"));
+    EXPECT_TRUE(xml.contains("<Calendar Month=\"April\">\n                <Publishers>\n"
+                             "                    <Publisher Name=\"Adams\">"));
+    EXPECT_FALSE(xml.contains("May"));
+}
+
+TEST_F(ExportCommandTest, ShepherdingScheduleInDisplayOrderFromTheGivenMonth)
+{
+    addTemplate("Shepherd-Schedule-v1.xsl");
+    m_profile.WriteProfileInt(QString(), QStringLiteral("NumGroups"), 2);
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("south"));
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Overseer"), QStringLiteral("Davis"));
+    m_profile.WriteProfileString(QStringLiteral("Group1"), QStringLiteral("Group"), QStringLiteral("North"));
+    m_profile.WriteProfileString(QStringLiteral("Group1"), QStringLiteral("Overseer"), QStringLiteral("Brown"));
+    m_profile.WriteProfileInt(QStringLiteral("Group1"), QStringLiteral("NumFamily"), 1);
+    m_profile.WriteProfileString(QStringLiteral("Group1"), QStringLiteral("Family0"), QStringLiteral("Abel"));
+    m_profile.WriteProfileInt(QString(), QStringLiteral("Language"), 11);
+
+    ASSERT_EQ(run(args(QStringLiteral("shepherding"), {QStringLiteral("--start-month"), QStringLiteral("12")})), 0)
+        << m_err.toStdString();
+    const QByteArray xml = output();
+    EXPECT_LT(xml.indexOf("Group=\"North\""), xml.indexOf("Group=\"south\""));
+    EXPECT_TRUE(xml.contains("<Month Month=\"Dezember\">\n                <Families>\n"
+                             "                    <Family>Abel</Family>"));
+}
+
+TEST_F(ExportCommandTest, UsageErrorsAndMissingTemplates)
+{
+    const QStringList bad[] = {
+        {},
+        {QStringLiteral("weekly"), QStringLiteral("-o"), QStringLiteral("x")},
+        {QStringLiteral("elderly")},
+        {QStringLiteral("elderly"), QStringLiteral("-o")},
+        args(QStringLiteral("elderly"), {QStringLiteral("--start-month"), QStringLiteral("13")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--start-month"), QStringLiteral("0")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--start-month"), QStringLiteral("May")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--pdf-ish")}),
+    };
+    for (const QStringList& arguments : bad)
+        EXPECT_EQ(run(arguments), 2) << arguments.join(QLatin1Char(' ')).toStdString();
+
+    EXPECT_EQ(run(args(QStringLiteral("shepherding"))), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("no report template")));
+
+    storeElderlyRota();
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    m_profile.WriteProfileInt(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers"), 0);
+    EXPECT_EQ(run(args(QStringLiteral("elderly"))), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("no publishers"))) << m_err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.xml"))));
+}
