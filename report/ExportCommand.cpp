@@ -1,6 +1,8 @@
 #include "ExportCommand.h"
 
+#include "CWin32Error.h"
 #include "DataFolders.h"
+#include "ReportTemplates.h"
 #include "TemplateStyles.h"
 
 #include "core/AppProfile.h"
@@ -112,6 +114,12 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
     const QStringList monthNames = MonthNames(language, programFolder);
     const int startMonth = options->startMonth.value_or(today.month() - 1);
     const QString dataFolder = GetUserDataFolder();
+    // As at the program's start, so that a first export finds the default templates.
+    try {
+        InstallDefaultTemplates();
+    } catch (const CWin32Error& error) {
+        err << "marshfield export: the default report templates cannot be installed: " << error.message() << '\n';
+    }
     const QString outputPath = QFileInfo(options->output).absoluteFilePath();
 
     QString style;

@@ -105,6 +105,18 @@ TEST_F(ExportCommandTest, ShepherdingScheduleInDisplayOrderFromTheGivenMonth)
                              "                    <Family>Abel</Family>"));
 }
 
+TEST_F(ExportCommandTest, AFirstExportInstallsTheDefaultTemplates)
+{
+    writeFile(QStringLiteral("common/Marshfield/ElderlyInfirm-Schedule-v1.xsl"), "<xsl/>");
+    for (const char* other : {"ElderlyInfirm-Schedule-v1.css", "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
+        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(other), "x");
+    storeElderlyRota();
+    ASSERT_EQ(run(args(QStringLiteral("elderly"))), 0) << m_err.toStdString();
+    EXPECT_TRUE(m_err.isEmpty());
+    EXPECT_TRUE(output().contains("ElderlyInfirm-Schedule-v1.xsl"));
+    EXPECT_TRUE(QFile::exists(dataHome() + QStringLiteral("/Marshfield/Shepherd-Schedule-v1.xsl")));
+}
+
 TEST_F(ExportCommandTest, UsageErrorsAndMissingTemplates)
 {
     const QStringList bad[] = {

@@ -1,0 +1,90 @@
+#include "ReportTemplates.h"
+
+#include "CWin32Error.h"
+#include "DataFolders.h"
+
+#include "platform/FileCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<struct stat> fileStatus(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return st;
+}
+
+void copyOrThrow(const QString& source, const QString& target)
+{
+    if (const int error = copyFileKeepingAttributes(source, target))
+        throw CWin32Error(error);
+}
+
+} // namespace
+
+QStringList DefaultTemplateFiles()
+{
+    return {QStringLiteral("ElderlyInfirm-Schedule-v1.css"), QStringLiteral("ElderlyInfirm-Schedule-v1.xsl"),
+            QStringLiteral("Shepherd-Schedule-v1.css"), QStringLiteral("Shepherd-Schedule-v1.xsl")};
+}
+
+void InstallDefaultTemplates()
+{
+    const QString common = GetCommonDataFolder();
+    const QString user = GetUserDataFolder();
+    if (const int error = makeFolderPath(user))
+        throw CWin32Error(error);
+
+    for (const QString& file : DefaultTemplateFiles()) {
+        const QString source = common + file;
+        const QString target = user + file;
+        const std::optional<struct stat> targetStatus = fileStatus(target);
+        if (!targetStatus) {
+            if (!fileStatus(source))
+                throw CWin32Error(ENOENT);
+            copyOrThrow(source, target);
+            continue;
+        }
+        // A source that cannot be read counts as infinitely old.
+        const std::optional<struct stat> sourceStatus = fileStatus(source);
+        const time_t sourceTime = sourceStatus ? sourceStatus->st_mtim.tv_sec : 0;
+        if (sourceTime <= targetStatus->st_mtim.tv_sec)
+            continue;
+        const QByteArray targetName = QFile::encodeName(target);
+        if ((targetStatus->st_mode & S_IWUSR) == 0 &&
+            ::chmod(targetName.constData(), targetStatus->st_mode | S_IWUSR) != 0)
+            throw CWin32Error(errno);
+        if (::unlink(targetName.constData()) != 0)
+            throw CWin32Error(errno);
+        copyOrThrow(source, target);
+    }
+}
+
+bool ImportTemplates(const QString& prefix, QStringList& styleTitles, const ChooseFilesToOpen& chooseFiles)
+{
+    const QString user = GetUserDataFolder();
+    const QString filter = QStringLiteral("Templates (%1*.xsl %1*.css)").arg(prefix);
+    const std::optional<QStringList> chosen = chooseFiles(filter, QStringLiteral("xsl"));
+    if (!chosen)
+        return false;
+    for (const QString& path : *chosen) {
+        const QFileInfo info(path);
+        // Only the plain file name is kept, so the copy always lands inside the data folder.
+        const QString name = info.fileName();
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            throw CWin32Error(EINVAL);
+        copyOrThrow(path, user + name);
+        if (info.suffix().toLower() == QLatin1String("xsl") &&
+            !styleTitles.contains(info.completeBaseName(), Qt::CaseInsensitive))
+            styleTitles.append(info.completeBaseName());
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The default templates the installation provides, in the order they are installed.
+QStringList DefaultTemplateFiles();
+
+// Makes sure the user data folder holds the default templates: a missing one is copied from the
+// common data folder, an older one is replaced by a strictly newer common one (a read-only copy
+// included), a copy as new or newer is left alone. Copies keep the source's permissions and
+// modification time. The first failure throws CWin32Error; files handled before it stay.
+void InstallDefaultTemplates();
+
+// Asks the user for files (name filter in Qt's form, default suffix); nothing when cancelled.
+using ChooseFilesToOpen =
+    std::function<std::optional<QStringList>(const QString& nameFilter, const QString& defaultSuffix)>;
+
+// Lets the user pick template files (offered: "<prefix>*.xsl" and "<prefix>*.css") and copies
+// each into the user data folder under its own file name, replacing a file of that name. The
+// title of every copied ".xsl" file (any case) that `styleTitles` lacks, ignoring case, is
+// appended to it. Returns false when the user cancelled. A failed copy throws CWin32Error at
+// once; the files before it are copied and listed.
+bool ImportTemplates(const QString& prefix, QStringList& styleTitles, const ChooseFilesToOpen& chooseFiles);
