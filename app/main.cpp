@@ -1,9 +1,12 @@
 #include "core/AppProfile.h"
 #include "core/ProfileCommand.h"
 #include "report/ExportCommand.h"
+#include "ui/CMarshfieldApp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
@@ -17,7 +20,9 @@ QString usage()
                           "Commands:\n"
                           "  profile   show or change the stored settings (marshfield profile --help)\n"
                           "  export    write a schedule to a file (marshfield export --help)\n"
-                          "  --help    this text\n");
+                          "  --help    this text\n\n"
+                          "Window options:\n"
+                          "  --quit-when-shown   close the window as soon as it is shown (to time the start)\n");
 }
 
 int runCommandLine(const QStringList& args)
@@ -49,19 +54,39 @@ int runCommandLine(const QStringList& args)
     return 2;
 }
 
+bool isWindowOption(const QString& arg)
+{
+    return arg == QLatin1String("--Restart") || arg == QLatin1String("--quit-when-shown");
+}
+
+int runWindow(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(AppProfile::applicationName());
+    QApplication::setOrganizationName(AppProfile::companyName());
+    QApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/marshfield.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("marshfield"));
+    CMarshfieldApp::Options options;
+    // Anywhere on the command line, as the restarting instance puts it.
+    options.restart = app.arguments().contains(QStringLiteral("--Restart"));
+    options.quitWhenShown = app.arguments().contains(QStringLiteral("--quit-when-shown"));
+    return CMarshfieldApp(options).run();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    bool window = true;
+    for (int i = 1; i < argc; ++i)
+        window = window && isWindowOption(QString::fromLocal8Bit(argv[i]));
+    if (window)
+        return runWindow(argc, argv);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(AppProfile::applicationName());
     QCoreApplication::setOrganizationName(AppProfile::companyName());
     QCoreApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
-        // The main window arrives with the user interface; until then, say what can be done.
-        QTextStream(stdout) << usage();
-        return 0;
-    }
-    return runCommandLine(args);
+    return runCommandLine(app.arguments().mid(1));
 }

@@ -43,6 +43,8 @@ public:
     // Replaces the titles and chooses the first.
     void setAvailableStyles(const QStringList& titles);
     void chooseStyle(int index);
+    // Offers one more title (an imported template); the choice stays.
+    void addStyle(const QString& title) { m_styles.append(title); }
     int styleIndex() const { return m_styleIndex; }
     // The chosen title, "" when none.
     QString stylesheet() const;

@@ -1,0 +1,64 @@
+#include "ProfileFixture.h"
+
+#include "core/WindowPlacementRules.h"
+
+using WindowPlacementRulesTest = ProfileFixture;
+
+TEST_F(WindowPlacementRulesTest, AWindowReopensWhereItWasWhereverTheTaskBarIs)
+{
+    const QRect monitor(0, 0, 1920, 1080);
+    const QRect workAreas[] = {
+        QRect(0, 0, 1920, 1040),  // task bar at the bottom
+        QRect(0, 40, 1920, 1040), // at the top
+        QRect(60, 0, 1860, 1080), // at the left
+    };
+    const QRect window(300, 200, 900, 600);
+    for (const QRect& work : workAreas) {
+        const StoredPlacement stored = PlacementToStore(window, monitor, work, StoredPlacement::Normal);
+        EXPECT_EQ(PlacementToRestore(stored, monitor, work), window) << work.x() << "," << work.y();
+    }
+    // Stored relative to the work area, as the platform reports a placement.
+    const StoredPlacement top = PlacementToStore(window, monitor, QRect(0, 40, 1920, 1040), StoredPlacement::Maximized);
+    EXPECT_EQ(top.top, 160);
+    EXPECT_EQ(top.bottom, 760);
+    EXPECT_EQ(top.showCmd, StoredPlacement::Maximized);
+}
+
+TEST_F(WindowPlacementRulesTest, ACornerOutsideTheWorkAreaMovesToItsCorner)
+{
+    const QRect monitor(0, 0, 1280, 800);
+    const QRect work(0, 30, 1280, 770);
+    StoredPlacement stored;
+    stored.left = -400;
+    stored.top = 100;
+    stored.right = 400;
+    stored.bottom = 700;
+    EXPECT_EQ(PlacementToRestore(stored, monitor, work), QRect(0, 30, 800, 600));
+    stored.left = 5000;
+    stored.right = 5800;
+    EXPECT_EQ(PlacementToRestore(stored, monitor, work).topLeft(), work.topLeft());
+}
+
+TEST_F(WindowPlacementRulesTest, IncompletePlacementsAreNotRestoredAndEntriesRoundTrip)
+{
+    EXPECT_FALSE(ReadStoredPlacement(m_profile, QStringLiteral("Marshfield")).isComplete());
+    StoredPlacement p;
+    p.left = 0;
+    p.top = 0;
+    p.right = 0;
+    p.bottom = 400;
+    EXPECT_FALSE(p.isComplete()); // Right 0
+    p.right = 640;
+    EXPECT_TRUE(p.isComplete());
+    p.left = -1;
+    EXPECT_FALSE(p.isComplete());
+
+    p = StoredPlacement{10, 20, 650, 500, StoredPlacement::Maximized};
+    ASSERT_TRUE(WriteStoredPlacement(m_profile, QStringLiteral("SchedulePreview"), p));
+    const StoredPlacement back = ReadStoredPlacement(m_profile, QStringLiteral("SchedulePreview"));
+    EXPECT_EQ(back.left, 10);
+    EXPECT_EQ(back.top, 20);
+    EXPECT_EQ(back.right, 650);
+    EXPECT_EQ(back.bottom, 500);
+    EXPECT_EQ(back.showCmd, StoredPlacement::Maximized);
+}

@@ -1,0 +1,173 @@
+#include "UiFixture.h"
+
+#include "ui/CMarshfieldPropertySheet.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+class CMarshfieldPropertySheetTest : public UiFixture {
+protected:
+    std::unique_ptr<CMarshfieldPropertySheet> openSheet()
+    {
+        auto sheet = std::make_unique<CMarshfieldPropertySheet>(m_profile, [] { return QDate(2025, 3, 14); });
+        sheet->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        return sheet;
+    }
+    static QPushButton* button(const CMarshfieldPropertySheet& sheet, const char* name)
+    {
+        return sheet.findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+    static QRect inWindow(const CMarshfieldPropertySheet& sheet, const QWidget* widget)
+    {
+        return QRect(widget->mapTo(&sheet, QPoint(0, 0)), widget->size());
+    }
+    void storePlacement(int left, int top, int right, int bottom, int showCmd = 1)
+    {
+        const QString section = QStringLiteral("Marshfield");
+        m_profile.WriteProfileInt(section, QStringLiteral("Left"), left);
+        m_profile.WriteProfileInt(section, QStringLiteral("Top"), top);
+        m_profile.WriteProfileInt(section, QStringLiteral("Right"), right);
+        m_profile.WriteProfileInt(section, QStringLiteral("Bottom"), bottom);
+        m_profile.WriteProfileInt(section, QStringLiteral("ShowCmd"), showCmd);
+    }
+};
+
+} // namespace
+
+TEST_F(CMarshfieldPropertySheetTest, PagesCaptionAndBottomButtons)
+{
+    auto sheet = openSheet();
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Marshfield"));
+    EXPECT_FALSE(sheet->windowIcon().isNull());
+    ASSERT_EQ(sheet->tabs()->count(), 2);
+    EXPECT_EQ(sheet->tabs()->tabText(0), QStringLiteral("Elderly && Infirm"));
+    EXPECT_EQ(sheet->tabs()->tabText(1), QStringLiteral("Shepherding"));
+
+    QPushButton* preview = button(*sheet, "previewButton");
+    QPushButton* close = button(*sheet, "closeButton");
+    QPushButton* cancel = button(*sheet, "cancelButton");
+    EXPECT_EQ(preview->text(), QStringLiteral("Preview"));
+    EXPECT_EQ(close->text(), QStringLiteral("Close"));
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_EQ(preview->width(), close->width());
+    const QRect previewRect = inWindow(*sheet, preview);
+    const QRect closeRect = inWindow(*sheet, close);
+    EXPECT_LT(previewRect.right(), closeRect.left());
+    EXPECT_EQ(previewRect.top(), closeRect.top());
+}
+
+TEST_F(CMarshfieldPropertySheetTest, ResizingKeepsTheButtonsInTheCornerAndGrowsThePages)
+{
+    auto sheet = openSheet();
+    QPushButton* close = button(*sheet, "closeButton");
+    const QPoint cornerGap = QPoint(sheet->width(), sheet->height()) - inWindow(*sheet, close).bottomRight();
+    const QSize tabs = sheet->tabs()->size();
+    sheet->resize(sheet->size() + QSize(200, 120));
+    QTest::qWait(50);
+    EXPECT_EQ(QPoint(sheet->width(), sheet->height()) - inWindow(*sheet, close).bottomRight(), cornerGap);
+    EXPECT_EQ(sheet->tabs()->size(), tabs + QSize(200, 120));
+
+    // It cannot be made smaller than its contents need.
+    sheet->resize(100, 80);
+    QTest::qWait(50);
+    EXPECT_GE(sheet->width(), sheet->minimumSizeHint().width());
+    EXPECT_GE(sheet->height(), sheet->minimumSizeHint().height());
+}
+
+TEST_F(CMarshfieldPropertySheetTest, OnlyTheCloseBoxRemembersTheActivePage)
+{
+    {
+        auto sheet = openSheet();
+        sheet->tabs()->setCurrentIndex(1);
+        QTest::mouseClick(button(*sheet, "closeButton"), Qt::LeftButton);
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_EQ(storedInt(QString(), QStringLiteral("ActivePage")), -12345);
+    }
+    {
+        auto sheet = openSheet();
+        EXPECT_EQ(sheet->tabs()->currentIndex(), 0);
+        sheet->tabs()->setCurrentIndex(1);
+        sheet->close();
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_EQ(storedInt(QString(), QStringLiteral("ActivePage")), 1);
+    }
+    m_profile.WriteProfileInt(QString(), QStringLiteral("ActivePage"), 5);
+    EXPECT_EQ(openSheet()->tabs()->currentIndex(), 1);
+}
+
+TEST_F(CMarshfieldPropertySheetTest, EscapeAndEnterInAListDoNotCloseTheWindow)
+{
+    auto sheet = openSheet();
+    auto* elders = sheet->findChild<QListWidget*>(QStringLiteral("elderList"));
+    elders->setFocus();
+    QTest::keyClick(elders, Qt::Key_Return);
+    QTest::keyClick(elders, Qt::Key_Escape);
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST_F(CMarshfieldPropertySheetTest, ThePlacementIsSavedAndRestored)
+{
+    {
+        auto sheet = openSheet();
+        sheet->move(40, 30);
+        sheet->resize(sheet->minimumSize() + QSize(50, 40));
+        QTest::qWait(20);
+        sheet->close();
+    }
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = storedInt(QStringLiteral("Marshfield"), QStringLiteral("Left"));
+    const int top = storedInt(QStringLiteral("Marshfield"), QStringLiteral("Top"));
+    EXPECT_EQ(left, 40 - work.left());
+    EXPECT_EQ(top, 30 - work.top());
+    EXPECT_EQ(storedInt(QStringLiteral("Marshfield"), QStringLiteral("ShowCmd")), 1);
+
+    {
+        auto sheet = openSheet();
+        EXPECT_EQ(sheet->pos(), QPoint(40, 30));
+        EXPECT_EQ(storedInt(QStringLiteral("Marshfield"), QStringLiteral("Right")) - left, sheet->width());
+    }
+
+    // A corner left of the work area moves into it; the size stays.
+    storePlacement(-500, 20, -500 + 900, 20 + 560);
+    auto moved = openSheet();
+    EXPECT_EQ(moved->pos(), work.topLeft());
+    EXPECT_EQ(moved->size(), QSize(900, 560));
+    moved.reset();
+
+    // Right = 0 means there is nothing to restore; a stored maximised state is not applied.
+    storePlacement(10, 10, 0, 500, 3);
+    auto untouched = openSheet();
+    EXPECT_NE(untouched->pos(), QPoint(10, 10));
+    EXPECT_FALSE(untouched->isMaximized());
+}
+
+TEST_F(CMarshfieldPropertySheetTest, TheLanguageMenuListsAllLanguagesWithTheCurrentOneTicked)
+{
+    ResourceSource::LoadLanguageLibrary(11, QString());
+    auto sheet = openSheet();
+    auto* languages = sheet->findChild<QMenu*>(QStringLiteral("languageMenu"));
+    ASSERT_NE(languages, nullptr);
+    const QList<QAction*> actions = languages->actions();
+    ASSERT_EQ(actions.size(), 21);
+    EXPECT_EQ(actions.front()->text(), QStringLiteral("Afrikaans (Afrikaans)"));
+    EXPECT_EQ(actions.back()->text(), QStringLiteral("Українська (Ukranian)"));
+    for (QAction* action : actions)
+        EXPECT_EQ(action->isChecked(), action->data().toInt() == 11) << action->text().toStdString();
+
+    // The language already in use: nothing happens.
+    sheet->findChild<QAction*>(QStringLiteral("language11"))->trigger();
+    EXPECT_TRUE(m_prompts.shown.empty());
+}

@@ -1,0 +1,121 @@
+#include "UiFixture.h"
+
+#include "platform/InstanceChannel.h"
+#include "platform/NamedLock.h"
+#include "ui/CMarshfieldApp.h"
+#include "ui/CMarshfieldPropertySheet.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+class StartupTest : public UiFixture {
+protected:
+    // The program as the user starts it, in this test's folders, on the offscreen platform.
+    void startMarshfield(QProcess& process, const QStringList& args)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MARSHFIELD_EXECUTABLE), args);
+        ASSERT_TRUE(process.waitForStarted());
+    }
+};
+
+} // namespace
+
+TEST_F(StartupTest, AMissingDefaultTemplateEndsWithAWarningAndNoWindow)
+{
+    // Neither the user's folder nor a common folder holds the templates.
+    writeFile(QStringLiteral("common/Marshfield/placeholder"), "");
+    QDir(dataHome() + QStringLiteral("/Marshfield")).removeRecursively();
+    CMarshfieldApp app(CMarshfieldApp::Options{});
+    EXPECT_EQ(app.run(), 0);
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("No such file or directory"));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<CMarshfieldPropertySheet*>(window), nullptr);
+}
+
+TEST_F(StartupTest, TheMachineWideLanguageIsUsedButNotCopied)
+{
+    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
+                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
+        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+    writeFile(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"), "[Options]\nLanguage=11\n");
+    CMarshfieldApp::Options options;
+    options.quitWhenShown = true;
+    CMarshfieldApp app(options);
+    int languageWhileRunning = -1;
+    QTimer::singleShot(0, [&] { languageWhileRunning = ResourceSource::CurrentLanguage(); });
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(languageWhileRunning, 11);
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("Language")), -12345);
+    EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST_F(StartupTest, ASecondStartActivatesTheFirstAndEnds)
+{
+    // This test plays the running instance: it holds the instance lock and answers.
+    NamedLock running(CMarshfieldApp::instanceLockName());
+    ASSERT_TRUE(running.tryLock());
+    InstanceChannel channel(CMarshfieldApp::instanceLockName());
+    int activations = 0;
+    ASSERT_TRUE(channel.listen([&activations] { ++activations; }));
+
+    QProcess second;
+    startMarshfield(second, {});
+    QElapsedTimer clock;
+    clock.start();
+    while (second.state() != QProcess::NotRunning && clock.elapsed() < 20000)
+        QTest::qWait(20);
+    EXPECT_EQ(second.state(), QProcess::NotRunning);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST_F(StartupTest, ARestartedInstanceWaitsForTheOneThatStartedIt)
+{
+    NamedLock ending(CMarshfieldApp::restartLockName());
+    ASSERT_TRUE(ending.tryLock());
+    QProcess restarted;
+    startMarshfield(restarted, {QStringLiteral("--Restart"), QStringLiteral("--quit-when-shown")});
+    EXPECT_FALSE(restarted.waitForFinished(1500)); // still waiting for the lock
+    ending.unlock();
+    EXPECT_TRUE(restarted.waitForFinished(30000));
+    EXPECT_EQ(restarted.exitCode(), 0) << restarted.readAllStandardError().constData();
+    // It went on to its window: the profile it opened exists.
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("config/BrambleWare/Marshfield/profile.db"))));
+}
+
+TEST_F(StartupTest, TheRunningInstanceComesBackWhenStartedAgain)
+{
+    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
+                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
+        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+    CMarshfieldApp app(CMarshfieldApp::Options{});
+    QProcess second;
+    int secondExit = -1;
+    bool restored = false;
+    QTimer::singleShot(0, [&] {
+        CMarshfieldPropertySheet* sheet = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            sheet = sheet ? sheet : qobject_cast<CMarshfieldPropertySheet*>(window);
+        ASSERT_NE(sheet, nullptr);
+        sheet->showMinimized();
+        QObject::connect(&second, &QProcess::finished, sheet, [&, sheet](int exitCode) {
+            secondExit = exitCode;
+            restored = !sheet->isMinimized();
+            sheet->accept();
+        });
+        startMarshfield(second, {});
+    });
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(secondExit, 0);
+    EXPECT_TRUE(restored);
+}

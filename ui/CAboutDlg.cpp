@@ -1,0 +1,66 @@
+#include "CAboutDlg.h"
+
+#include "core/ResourceSource.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* link(const QString& caption, const QString& url, const QString& shown, QWidget* parent)
+{
+    auto* label =
+        new QLabel(QStringLiteral("%1 <a href=\"%2\">%3</a>").arg(caption.toHtmlEscaped(), url, shown), parent);
+    label->setTextFormat(Qt::RichText);
+    label->setOpenExternalLinks(true);
+    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    return label;
+}
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("aboutDialog"));
+    const QString name = ResourceSource::LoadString(57344);
+    setWindowTitle(tr("About %1").arg(name));
+
+    auto* box = new QGroupBox(QStringLiteral("%1 %2").arg(name, QStringLiteral(MARSHFIELD_YEAR)), this);
+    auto* picture = new QLabel(box);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setPixmap(QIcon(QStringLiteral(":/icons/marshfield.svg")).pixmap(QSize(64, 64), devicePixelRatioF()));
+    picture->setAlignment(Qt::AlignTop);
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(MARSHFIELD_VERSION)), box);
+    version->setObjectName(QStringLiteral("version"));
+    auto* rights = new QLabel(
+        tr("Copyright \u00A9 %1 BrambleWare. All rights reserved.").arg(QStringLiteral(MARSHFIELD_YEAR)), box);
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(version);
+    text->addWidget(rights);
+    text->addSpacing(8);
+    text->addWidget(link(tr("E-mail:"), QStringLiteral("mailto:marshfield@example.org"),
+                         QStringLiteral("marshfield@example.org"), box));
+    text->addWidget(link(tr("Web site:"), QStringLiteral("https://marshfield.example.org/"),
+                         QStringLiteral("marshfield.example.org"), box));
+    text->addWidget(link(tr("Support forum:"), QStringLiteral("https://forum.marshfield.example.org/"),
+                         QStringLiteral("forum.marshfield.example.org"), box));
+    text->addWidget(link(tr("Video tutorials:"), QStringLiteral("https://marshfield.example.org/videos/"),
+                         QStringLiteral("marshfield.example.org/videos"), box));
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->addWidget(picture);
+    boxLayout->addSpacing(12);
+    boxLayout->addLayout(text, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,361 @@
+#include "CElderlyInfirmPage.h"
+
+#include "CEditTextDlg.h"
+#include "Prompts.h"
+
+#include "core/AppProfile.h"
+#include "core/MonthNames.h"
+#include "core/ResourceSource.h"
+#include "platform/KnownFolders.h"
+#include "report/CWin32Error.h"
+#include "report/DataFolders.h"
+#include "report/ReportTemplates.h"
+#include "report/TemplateStyles.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kElderPrompt = 5000;
+constexpr int kPublisherPrompt = 5001;
+constexpr int kConfirmDelete = 5002;
+
+QPushButton* commandButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Enter in a list must not press a button of the page.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox* dropDown(const QString& name, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    return combo;
+}
+
+} // namespace
+
+CElderlyInfirmPage::CElderlyInfirmPage(AppProfile& profile, Clock today, QWidget* parent)
+    : QWidget(parent)
+    , m_profile(profile)
+    , m_today(std::move(today))
+{
+    setObjectName(QStringLiteral("elderlyInfirmPage"));
+    buildLayout();
+    initialize();
+}
+
+void CElderlyInfirmPage::buildLayout()
+{
+    // Elders and publishers: a list with Add, Edit and Delete below it.
+    const auto listColumn = [this](const QString& title, const QString& prefix, QListWidget*& list,
+                                   void (CElderlyInfirmPage::*add)(), void (CElderlyInfirmPage::*edit)(),
+                                   void (CElderlyInfirmPage::*remove)(), bool mnemonics) {
+        auto* box = new QGroupBox(title, this);
+        box->setObjectName(prefix + QStringLiteral("Group"));
+        list = new QListWidget(box);
+        list->setObjectName(prefix + QStringLiteral("List"));
+        list->installEventFilter(this);
+        list->setToolTip(tr("Insert adds, F2 renames and Delete deletes the selected entry."));
+        auto* addButton = commandButton(mnemonics ? tr("&Add") : tr("Add"), prefix + QStringLiteral("Add"), box);
+        auto* editButton = commandButton(mnemonics ? tr("Ed&it") : tr("Edit"), prefix + QStringLiteral("Edit"), box);
+        auto* deleteButton =
+            commandButton(mnemonics ? tr("&Delete") : tr("Delete"), prefix + QStringLiteral("Delete"), box);
+        connect(addButton, &QPushButton::clicked, this, add);
+        connect(editButton, &QPushButton::clicked, this, edit);
+        connect(deleteButton, &QPushButton::clicked, this, remove);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(addButton, 1);
+        buttons->addWidget(editButton, 1);
+        buttons->addWidget(deleteButton, 1);
+        auto* layout = new QVBoxLayout(box);
+        layout->addWidget(list, 1);
+        layout->addLayout(buttons);
+        return box;
+    };
+    QGroupBox* elders = listColumn(tr("&Elders ..."), QStringLiteral("elder"), m_elders, &CElderlyInfirmPage::addElder,
+                                   &CElderlyInfirmPage::editElder, &CElderlyInfirmPage::deleteElder, true);
+    QGroupBox* publishers =
+        listColumn(tr("P&ublishers ..."), QStringLiteral("publisher"), m_publishers, &CElderlyInfirmPage::addPublisher,
+                   &CElderlyInfirmPage::editPublisher, &CElderlyInfirmPage::deletePublisher, false);
+
+    // Report settings.
+    auto* settings = new QGroupBox(tr("Report &Settings ..."), this);
+    settings->setObjectName(QStringLiteral("settingsGroup"));
+    m_startMonth = dropDown(QStringLiteral("startMonth"), settings);
+    m_numMonths = dropDown(QStringLiteral("numMonths"), settings);
+    m_pubPerMonth = dropDown(QStringLiteral("pubPerMonth"), settings);
+    m_startPublisher = dropDown(QStringLiteral("startPublisher"), settings);
+    for (int n = 1; n <= 12; ++n)
+        m_numMonths->addItem(QString::number(n));
+    for (int n = 1; n <= 5; ++n)
+        m_pubPerMonth->addItem(QString::number(n));
+    auto* startMonthLabel = new QLabel(tr("Starting &month:"), settings);
+    auto* numMonthsLabel = new QLabel(tr("Number of mo&nths:"), settings);
+    auto* pubPerMonthLabel = new QLabel(tr("Number of publishers to &visit each month:"), settings);
+    auto* startPublisherLabel = new QLabel(tr("Starting pu&blisher:"), settings);
+    pubPerMonthLabel->setWordWrap(true);
+    startMonthLabel->setBuddy(m_startMonth);
+    numMonthsLabel->setBuddy(m_numMonths);
+    pubPerMonthLabel->setBuddy(m_pubPerMonth);
+    startPublisherLabel->setBuddy(m_startPublisher);
+    auto* grid = new QGridLayout(settings);
+    grid->addWidget(startMonthLabel, 0, 0, 1, 2);
+    grid->addWidget(m_startMonth, 1, 0, 1, 2);
+    grid->addWidget(numMonthsLabel, 2, 0);
+    grid->addWidget(m_numMonths, 2, 1);
+    grid->addWidget(pubPerMonthLabel, 3, 0);
+    grid->addWidget(m_pubPerMonth, 3, 1, Qt::AlignTop);
+    grid->addWidget(startPublisherLabel, 4, 0, 1, 2);
+    grid->addWidget(m_startPublisher, 5, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(6, 1);
+    grid->setRowMinimumHeight(4, startPublisherLabel->sizeHint().height() + 8);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(elders, 1);
+    columns->addWidget(publishers, 1);
+    columns->addWidget(settings, 1);
+
+    // Style row.
+    auto* styleLabel = new QLabel(tr("&Style:"), this);
+    m_style = dropDown(QStringLiteral("style"), this);
+    styleLabel->setBuddy(m_style);
+    m_import = new QToolButton(this);
+    m_import->setObjectName(QStringLiteral("importTemplates"));
+    m_import->setIcon(QIcon(QStringLiteral(":/icons/import-template.svg")));
+    m_import->setToolTip(tr("Import report templates"));
+    m_import->setAutoRaise(false);
+    auto* styleRow = new QHBoxLayout;
+    styleRow->addWidget(styleLabel);
+    styleRow->addWidget(m_style, 1);
+    styleRow->addWidget(m_import);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(styleRow);
+
+    connect(m_startPublisher, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::startPublisherChosen);
+    connect(m_pubPerMonth, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::pubPerMonthChosen);
+    connect(m_numMonths, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::numMonthsChosen);
+    connect(m_style, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::styleChosen);
+    connect(m_import, &QToolButton::clicked, this, &CElderlyInfirmPage::importTemplates);
+}
+
+void CElderlyInfirmPage::initialize()
+{
+    const QSignalBlocker blockStyle(m_style);
+    m_rota.setAvailableStyles(StyleTitles(GetUserDataFolder(), TemplatePatterns::ElderlyInfirmStyles));
+    m_rota.LoadElderlyInfirmRota(m_profile);
+    m_style->addItems(m_rota.styles());
+    m_style->setCurrentIndex(m_rota.styleIndex());
+
+    showList(List::Elders, -1);
+    showList(List::Publishers, -1);
+    showStartingPublishers();
+    showCountSelections();
+
+    m_monthNames = MonthNames(ResourceSource::CurrentLanguage(), KnownFolders::programDataFolder());
+    m_startMonth->addItems(m_monthNames);
+    m_startMonth->setCurrentIndex(m_today().month() - 1);
+}
+
+QListWidget* CElderlyInfirmPage::listWidget(List list) const
+{
+    return list == List::Elders ? m_elders : m_publishers;
+}
+
+void CElderlyInfirmPage::showList(List list, int select)
+{
+    QListWidget* widget = listWidget(list);
+    const QSignalBlocker block(widget);
+    widget->clear();
+    widget->addItems(list == List::Elders ? m_rota.elders() : m_rota.publishers());
+    widget->setCurrentRow(select);
+    if (select < 0)
+        widget->clearSelection();
+}
+
+void CElderlyInfirmPage::showStartingPublishers()
+{
+    const QSignalBlocker block(m_startPublisher);
+    m_startPublisher->clear();
+    m_startPublisher->addItems(m_rota.startingPublisherChoices());
+    m_startPublisher->setCurrentIndex(m_rota.startPublisher());
+}
+
+void CElderlyInfirmPage::showCountSelections()
+{
+    // A count from a hand-edited profile that the list does not offer shows no selection.
+    const QSignalBlocker blockNum(m_numMonths);
+    const QSignalBlocker blockPer(m_pubPerMonth);
+    const int months = m_rota.numMonthsIndex();
+    const int perMonth = m_rota.pubPerMonthIndex();
+    m_numMonths->setCurrentIndex(months >= 0 && months < m_numMonths->count() ? months : -1);
+    m_pubPerMonth->setCurrentIndex(perMonth >= 0 && perMonth < m_pubPerMonth->count() ? perMonth : -1);
+}
+
+void CElderlyInfirmPage::listChanged(List list, int select)
+{
+    showList(list, select);
+    if (list == List::Elders) {
+        m_rota.SaveElderlyInfirmRota(m_profile, true, false);
+    } else {
+        showStartingPublishers();
+        m_rota.SavePublisherChange(m_profile);
+    }
+}
+
+void CElderlyInfirmPage::add(List list)
+{
+    CEditTextDlg dialog(this, list == List::Elders ? kElderPrompt : kPublisherPrompt);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int position = list == List::Elders ? m_rota.addElder(dialog.text()) : m_rota.addPublisher(dialog.text());
+    listChanged(list, position);
+}
+
+void CElderlyInfirmPage::edit(List list)
+{
+    const int row = listWidget(list)->currentRow();
+    if (row < 0 || !listWidget(list)->currentItem()->isSelected())
+        return;
+    const QStringList& names = list == List::Elders ? m_rota.elders() : m_rota.publishers();
+    CEditTextDlg dialog(this, list == List::Elders ? kElderPrompt : kPublisherPrompt);
+    dialog.setText(names.at(row));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int position =
+        list == List::Elders ? m_rota.renameElder(row, dialog.text()) : m_rota.renamePublisher(row, dialog.text());
+    if (position >= 0)
+        listChanged(list, position);
+}
+
+void CElderlyInfirmPage::remove(List list)
+{
+    const int row = listWidget(list)->currentRow();
+    if (row < 0 || !listWidget(list)->currentItem()->isSelected())
+        return;
+    if (!Prompts::ask(this, ResourceSource::LoadString(kConfirmDelete)))
+        return;
+    const int next = list == List::Elders ? m_rota.removeElder(row) : m_rota.removePublisher(row);
+    listChanged(list, next);
+}
+
+void CElderlyInfirmPage::addElder()
+{
+    add(List::Elders);
+}
+
+void CElderlyInfirmPage::editElder()
+{
+    edit(List::Elders);
+}
+
+void CElderlyInfirmPage::deleteElder()
+{
+    remove(List::Elders);
+}
+
+void CElderlyInfirmPage::addPublisher()
+{
+    add(List::Publishers);
+}
+
+void CElderlyInfirmPage::editPublisher()
+{
+    edit(List::Publishers);
+}
+
+void CElderlyInfirmPage::deletePublisher()
+{
+    remove(List::Publishers);
+}
+
+void CElderlyInfirmPage::startPublisherChosen(int index)
+{
+    m_rota.setStartPublisher(index);
+    m_rota.SaveStartPublisher(m_profile);
+}
+
+void CElderlyInfirmPage::pubPerMonthChosen(int index)
+{
+    m_rota.setPubPerMonthIndex(index);
+    m_rota.SavePubPerMonth(m_profile);
+}
+
+void CElderlyInfirmPage::numMonthsChosen(int index)
+{
+    m_rota.setNumMonthsIndex(index);
+    m_rota.SaveNumMonths(m_profile);
+}
+
+void CElderlyInfirmPage::styleChosen(int index)
+{
+    m_rota.chooseStyle(index);
+    m_rota.SaveElderlyInfirmRota(m_profile, false, false);
+}
+
+void CElderlyInfirmPage::importTemplates()
+{
+    QStringList titles = m_rota.styles();
+    try {
+        ImportTemplates(TemplatePatterns::ElderlyInfirmImportPrefix, titles,
+                        [this](const QString& filter, const QString& suffix) {
+                            return Prompts::current().openFiles(this, filter, suffix);
+                        });
+    } catch (const CWin32Error&) {
+        // A failed import is not reported; what was copied before the failure is listed.
+    }
+    for (qsizetype i = m_rota.styles().size(); i < titles.size(); ++i) {
+        m_rota.addStyle(titles[i]);
+        const QSignalBlocker block(m_style);
+        m_style->addItem(titles[i]);
+    }
+}
+
+QString CElderlyInfirmPage::GetStylesheetFileName() const
+{
+    return m_style->currentText() + QStringLiteral(".xsl");
+}
+
+ElderlyInfirmScheduleRequest CElderlyInfirmPage::scheduleRequest() const
+{
+    return MakeElderlyInfirmScheduleRequest(m_rota, m_startMonth->currentIndex(), m_monthNames, m_today());
+}
+
+bool CElderlyInfirmPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_elders || watched == m_publishers)) {
+        const List list = watched == m_elders ? List::Elders : List::Publishers;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Delete:
+            remove(list);
+            return true;
+        case Qt::Key_Insert:
+            add(list);
+            return true;
+        case Qt::Key_F2:
+            edit(list);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true; // nothing to confirm in a list
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

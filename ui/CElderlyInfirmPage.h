@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/ElderlyInfirmRota.h"
+#include "core/ElderlyInfirmSchedule.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+
+class AppProfile;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+using Clock = std::function<QDate()>;
+
+// The Elderly & Infirm page: elders, publishers, the report settings and the report template.
+// It shows the rota one to one and writes every change to the profile before a handler returns.
+class CElderlyInfirmPage : public QWidget {
+    Q_OBJECT
+public:
+    CElderlyInfirmPage(AppProfile& profile, Clock today, QWidget* parent = nullptr);
+
+    // The chosen template's file name ("ElderlyInfirm-Schedule-v1.xsl").
+    QString GetStylesheetFileName() const;
+    // What the generator needs for the rota as it stands.
+    ElderlyInfirmScheduleRequest scheduleRequest() const;
+    const ElderlyInfirmRota& rota() const { return m_rota; }
+
+public slots:
+    void addElder();
+    void editElder();
+    void deleteElder();
+    void addPublisher();
+    void editPublisher();
+    void deletePublisher();
+    void importTemplates();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class List { Elders, Publishers };
+
+    void buildLayout();
+    void initialize();
+    void add(List list);
+    void edit(List list);
+    void remove(List list);
+    void listChanged(List list, int select);
+    void showList(List list, int select);
+    void showStartingPublishers();
+    void showCountSelections();
+    QListWidget* listWidget(List list) const;
+
+    void startPublisherChosen(int index);
+    void pubPerMonthChosen(int index);
+    void numMonthsChosen(int index);
+    void styleChosen(int index);
+
+    AppProfile& m_profile;
+    Clock m_today;
+    ElderlyInfirmRota m_rota;
+    QStringList m_monthNames;
+
+    QListWidget* m_elders = nullptr;
+    QListWidget* m_publishers = nullptr;
+    QComboBox* m_startMonth = nullptr;
+    QComboBox* m_numMonths = nullptr;
+    QComboBox* m_pubPerMonth = nullptr;
+    QComboBox* m_startPublisher = nullptr;
+    QComboBox* m_style = nullptr;
+    QToolButton* m_import = nullptr;
+};

@@ -1,0 +1,122 @@
+#include "CMarshfieldApp.h"
+
+#include "CMarshfieldPropertySheet.h"
+#include "Prompts.h"
+#include "WaitCursor.h"
+
+#include "core/ResourceSource.h"
+#include "core/StartupLanguage.h"
+#include "platform/InstanceChannel.h"
+#include "platform/KnownFolders.h"
+#include "platform/NamedLock.h"
+#include "platform/UserMessages.h"
+#include "report/CWin32Error.h"
+#include "report/ReportTemplates.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// How long a second start waits for the running instance to answer.
+constexpr int kActivationTimeoutMs = 2000;
+
+Prompts::Icon promptIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return Prompts::Icon::Information;
+    case MessageIcon::Warning:
+        return Prompts::Icon::Warning;
+    case MessageIcon::Error:
+        return Prompts::Icon::Error;
+    case MessageIcon::None:
+        break;
+    }
+    return Prompts::Icon::None;
+}
+
+} // namespace
+
+QString CMarshfieldApp::restartLockName()
+{
+    return QStringLiteral("MARSHFIELD_{70136F42-C25E-4C51-883B-F11708C3316C}");
+}
+
+QString CMarshfieldApp::instanceLockName()
+{
+    return QStringLiteral("{1D942130-98DF-4F52-8F6E-A68E3D4FC57E}");
+}
+
+CMarshfieldApp::CMarshfieldApp(Options options)
+    : m_options(std::move(options))
+{}
+
+CMarshfieldApp::~CMarshfieldApp() = default;
+
+int CMarshfieldApp::run()
+{
+    if (InitInstance())
+        runMainWindow();
+    return ExitInstance();
+}
+
+bool CMarshfieldApp::InitInstance()
+{
+    if (m_options.restart) {
+        // The instance that started this one holds the restart lock until it has ended.
+        NamedLock handOver(restartLockName());
+        if (handOver.lock())
+            handOver.unlock();
+    }
+
+    m_instanceLock = std::make_unique<NamedLock>(instanceLockName());
+    if (m_instanceLock->isUsable() && !m_instanceLock->tryLock()) {
+        InstanceChannel::activateRunningInstance(instanceLockName(), kActivationTimeoutMs);
+        return false;
+    }
+
+    m_profile.SetRegistryKey(AppProfile::companyName());
+    UserMessages::setHandler([](MessageIcon icon, const QString& text) {
+        Prompts::tell(QApplication::activeWindow(), promptIcon(icon), text);
+    });
+
+    const QString programFolder = KnownFolders::programDataFolder();
+    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(m_profile), programFolder);
+    m_helpFolder = programFolder + QStringLiteral("help/");
+
+    try {
+        WaitCursor wait;
+        InstallDefaultTemplates();
+    } catch (const CWin32Error& error) {
+        Prompts::tell(nullptr, Prompts::Icon::Warning, error.message());
+        return false;
+    }
+    return true;
+}
+
+void CMarshfieldApp::runMainWindow()
+{
+    CMarshfieldPropertySheet sheet(m_profile, m_options.today);
+    m_channel = std::make_unique<InstanceChannel>(instanceLockName());
+    m_channel->listen([&sheet] {
+        if (sheet.isMinimized())
+            sheet.showNormal();
+        QWidget* window = sheet.lastActiveWindow();
+        window->raise();
+        window->activateWindow();
+    });
+    if (m_options.quitWhenShown)
+        QObject::connect(&sheet, &CMarshfieldPropertySheet::firstShown, &sheet,
+                         [&sheet] { QTimer::singleShot(0, &sheet, &QDialog::accept); });
+    sheet.exec();
+    m_channel.reset();
+}
+
+int CMarshfieldApp::ExitInstance()
+{
+    ResourceSource::ReleaseLanguageLibrary();
+    UserMessages::setHandler(nullptr);
+    m_instanceLock.reset();
+    return 0;
+}

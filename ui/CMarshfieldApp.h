@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CElderlyInfirmPage.h"
+
+#include "core/AppProfile.h"
+
+#include <memory>
+
+class InstanceChannel;
+class NamedLock;
+
+// The program's start and end: waits for an ending instance that restarted it, hands over to an
+// instance that is already running, roots the profile, chooses the language, installs the
+// default templates and runs the main window.
+class CMarshfieldApp {
+public:
+    struct Options {
+        bool restart = false;       // started by an ending instance ("--Restart")
+        bool quitWhenShown = false; // close the main window as soon as it is shown (start-up timing)
+        Clock today = [] { return QDate::currentDate(); };
+    };
+
+    static QString restartLockName();
+    static QString instanceLockName();
+
+    explicit CMarshfieldApp(Options options);
+    ~CMarshfieldApp();
+    CMarshfieldApp(const CMarshfieldApp&) = delete;
+    CMarshfieldApp& operator=(const CMarshfieldApp&) = delete;
+
+    // Starts, runs the main window until it closes, shuts down; returns the exit code.
+    int run();
+
+    AppProfile& profile() { return m_profile; }
+    // Where the help pages are.
+    const QString& helpFolder() const { return m_helpFolder; }
+
+private:
+    // False when the program is to end without a main window.
+    bool InitInstance();
+    int ExitInstance();
+    void runMainWindow();
+
+    Options m_options;
+    AppProfile m_profile;
+    QString m_helpFolder;
+    std::unique_ptr<NamedLock> m_instanceLock;
+    std::unique_ptr<InstanceChannel> m_channel;
+};

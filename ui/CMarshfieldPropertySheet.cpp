@@ -1,0 +1,223 @@
+#include "CMarshfieldPropertySheet.h"
+
+#include "CAboutDlg.h"
+#include "Prompts.h"
+#include "WindowPlacement.h"
+
+#include "core/AppProfile.h"
+#include "core/LanguageTable.h"
+#include "core/ResourceSource.h"
+#include "platform/KnownFolders.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPlacementSection = QStringLiteral("Marshfield");
+const QString kActivePage = QStringLiteral("ActivePage");
+constexpr int kPreviewText = 5003;
+constexpr int kCaption = 57344;
+
+// The Language submenu lists the languages by their own names, alphabetically.
+constexpr int kLanguageMenuOrder[] = {32802, 32804, 32798, 32801, 32791, 32790, 32795, 32792, 32799, 32810, 32797,
+                                      32793, 32813, 32805, 32796, 32794, 32806, 32811, 32807, 32803, 32800};
+
+} // namespace
+
+CMarshfieldPropertySheet::CMarshfieldPropertySheet(AppProfile& profile, Clock today, QWidget* parent)
+    : QDialog(parent)
+    , m_profile(profile)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/marshfield.svg")));
+    setWindowTitle(ResourceSource::LoadString(kCaption));
+    if (ResourceSource::CurrentLanguage() == Languages::Arabic)
+        setLayoutDirection(Qt::RightToLeft);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("pages"));
+    m_elderlyInfirm = new CElderlyInfirmPage(profile, std::move(today), m_tabs);
+    m_tabs->addTab(m_elderlyInfirm, tr("Elderly && Infirm"));
+    m_shepherding = new QWidget(m_tabs);
+    m_shepherding->setObjectName(QStringLiteral("shepherdingPage"));
+    m_tabs->addTab(m_shepherding, tr("Shepherding"));
+
+    buildMenu();
+    arrangeBottomButtons();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_preview);
+    buttons->addWidget(m_close);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+    setSizeGripEnabled(true);
+
+    // Nothing on the page may shrink out of sight.
+    setMinimumSize(minimumSizeHint());
+    resize(sizeHint().expandedTo(QSize(820, 500)));
+
+    m_tabs->setCurrentIndex(m_profile.GetProfileInt(QString(), kActivePage, 0) != 0 ? 1 : 0);
+}
+
+CMarshfieldPropertySheet::~CMarshfieldPropertySheet()
+{
+    savePlacement();
+}
+
+void CMarshfieldPropertySheet::buildMenu()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+
+    QMenu* options = m_menuBar->addMenu(tr("&Options"));
+    options->setObjectName(QStringLiteral("optionsMenu"));
+    options->addAction(tr("&Backup Settings"), this, &CMarshfieldPropertySheet::notAvailableYet)
+        ->setObjectName(QStringLiteral("backupSettings"));
+    options->addAction(tr("&Restore Settings"), this, &CMarshfieldPropertySheet::notAvailableYet)
+        ->setObjectName(QStringLiteral("restoreSettings"));
+    QMenu* languages = options->addMenu(tr("&Language"));
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(languages);
+    for (const int command : kLanguageMenuOrder) {
+        const int number = Languages::fromCommand(command);
+        QAction* action = languages->addAction(QString::fromUtf8(Languages::info(number).menuText));
+        action->setObjectName(QStringLiteral("language%1").arg(number));
+        action->setData(number);
+        action->setCheckable(true);
+        action->setChecked(number == ResourceSource::CurrentLanguage());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action, number] {
+            if (number == ResourceSource::CurrentLanguage())
+                return;
+            notAvailableYet();
+            // The language of this run does not change, so neither does its check mark.
+            for (QAction* other : action->actionGroup()->actions())
+                other->setChecked(other->data().toInt() == ResourceSource::CurrentLanguage());
+        });
+    }
+
+    QMenu* help = m_menuBar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(tr("&About Marshfield ..."), this, &CMarshfieldPropertySheet::showAbout)
+        ->setObjectName(QStringLiteral("about"));
+    help->addAction(tr("&Help"), QKeySequence::HelpContents, this, &CMarshfieldPropertySheet::showHelp)
+        ->setObjectName(QStringLiteral("help"));
+    help->addSeparator();
+    help->addAction(tr("Check for &Update"), this, &CMarshfieldPropertySheet::notAvailableYet)
+        ->setObjectName(QStringLiteral("checkForUpdate"));
+}
+
+void CMarshfieldPropertySheet::arrangeBottomButtons()
+{
+    m_preview = new QPushButton(this);
+    m_preview->setObjectName(QStringLiteral("previewButton"));
+    m_preview->setText(ResourceSource::LoadString(kPreviewText));
+    m_close = new QPushButton(tr("Close"), this);
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    // Changes are saved as they are made, so there is nothing to cancel.
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_cancel->setEnabled(false);
+    m_cancel->hide();
+    for (QPushButton* button : {m_preview, m_close}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    // Both as wide as the wider text needs, so a long translation never gets cut.
+    const int width = std::max(m_preview->sizeHint().width(), m_close->sizeHint().width());
+    m_preview->setMinimumWidth(width);
+    m_close->setMinimumWidth(width);
+    connect(m_preview, &QPushButton::clicked, this, &CMarshfieldPropertySheet::preview);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QWidget* CMarshfieldPropertySheet::lastActiveWindow() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return modal;
+    return const_cast<CMarshfieldPropertySheet*>(this);
+}
+
+void CMarshfieldPropertySheet::showEvent(QShowEvent* event)
+{
+    const bool first = !m_shown;
+    if (first) {
+        m_shown = true;
+        RestoreWindowPlacement(m_profile, kPlacementSection, this, false);
+    }
+    QDialog::showEvent(event);
+    if (first)
+        emit firstShown();
+}
+
+void CMarshfieldPropertySheet::closeEvent(QCloseEvent* event)
+{
+    // Only closing by the close box (or the window menu) remembers the page.
+    m_profile.WriteProfileInt(QString(), kActivePage, m_tabs->currentIndex());
+    QDialog::closeEvent(event);
+}
+
+void CMarshfieldPropertySheet::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would cancel a dialog; the main window has nothing to cancel and stays open.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CMarshfieldPropertySheet::done(int result)
+{
+    savePlacement();
+    QDialog::done(result);
+}
+
+void CMarshfieldPropertySheet::savePlacement()
+{
+    if (m_shown && !m_placementSaved) {
+        m_placementSaved = true;
+        SaveWindowPlacement(m_profile, kPlacementSection, this);
+    }
+}
+
+void CMarshfieldPropertySheet::preview()
+{
+    notAvailableYet();
+}
+
+void CMarshfieldPropertySheet::showAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMarshfieldPropertySheet::showHelp()
+{
+    const QString topic = KnownFolders::programDataFolder() + QStringLiteral("help/Overview.htm");
+    if (!QFileInfo::exists(topic) || !QDesktopServices::openUrl(QUrl::fromLocalFile(topic)))
+        notAvailableYet();
+}
+
+void CMarshfieldPropertySheet::notAvailableYet()
+{
+    Prompts::tell(this, Prompts::Icon::Information, tr("This command is not available yet."));
+}

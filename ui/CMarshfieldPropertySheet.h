@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CElderlyInfirmPage.h"
+
+#include <QDialog>
+
+class AppProfile;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+
+// The main window: the two rota pages as tabs, the menu, Preview and Close at the bottom right.
+// It reopens where it was left and on the page that was showing when it was closed by its
+// close box.
+class CMarshfieldPropertySheet : public QDialog {
+    Q_OBJECT
+public:
+    CMarshfieldPropertySheet(AppProfile& profile, Clock today, QWidget* parent = nullptr);
+    ~CMarshfieldPropertySheet() override;
+
+    CElderlyInfirmPage* elderlyInfirmPage() const { return m_elderlyInfirm; }
+    QWidget* shepherdingPage() const { return m_shepherding; }
+    QTabWidget* tabs() const { return m_tabs; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+    // The window to bring forward when the program is started again: a dialog it shows, or
+    // itself.
+    QWidget* lastActiveWindow() const;
+
+    void done(int result) override;
+
+signals:
+    // Emitted once the window has been shown for the first time.
+    void firstShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void preview();
+    void showAbout();
+    void showHelp();
+    void notAvailableYet();
+
+private:
+    void buildMenu();
+    void arrangeBottomButtons();
+    void savePlacement();
+
+    AppProfile& m_profile;
+    QMenuBar* m_menuBar = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    CElderlyInfirmPage* m_elderlyInfirm = nullptr;
+    QWidget* m_shepherding = nullptr;
+    QPushButton* m_preview = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_cancel = nullptr;
+    bool m_shown = false;
+    bool m_placementSaved = false;
+};

@@ -1,0 +1,87 @@
+#include "Prompts.h"
+
+#include "core/ResourceSource.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+Prompts* g_installed = nullptr;
+
+QString programName()
+{
+    return ResourceSource::LoadString(57344);
+}
+
+QMessageBox::Icon boxIcon(Prompts::Icon icon)
+{
+    switch (icon) {
+    case Prompts::Icon::Information:
+        return QMessageBox::Information;
+    case Prompts::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompts::Icon::Error:
+        return QMessageBox::Critical;
+    case Prompts::Icon::Question:
+        return QMessageBox::Question;
+    case Prompts::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Prompts& Prompts::current()
+{
+    static DialogPrompts real;
+    return g_installed ? *g_installed : real;
+}
+
+Prompts* Prompts::install(Prompts* prompts)
+{
+    Prompts* previous = g_installed;
+    g_installed = prompts;
+    return previous;
+}
+
+Prompts::Answer DialogPrompts::message(QWidget* parent, Icon icon, const QString& text, Buttons buttons)
+{
+    QMessageBox box(boxIcon(icon), programName(), text,
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    parent ? parent : QApplication::activeWindow());
+    if (buttons == Buttons::YesNo)
+        box.setDefaultButton(QMessageBox::Yes);
+    const int result = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+std::optional<QStringList> DialogPrompts::openFiles(QWidget* parent, const QString& nameFilter,
+                                                    const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilter(nameFilter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> DialogPrompts::saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
+                                               const QString& defaultSuffix, bool confirmOverwrite)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(nameFilter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}

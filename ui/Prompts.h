@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// Every message box and file dialog of the program goes through here, so that tests can answer
+// them. The real implementation shows QMessageBox and QFileDialog.
+class Prompts {
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~Prompts() = default;
+
+    // A message box titled with the program's name.
+    virtual Answer message(QWidget* parent, Icon icon, const QString& text, Buttons buttons) = 0;
+    // Existing files to open; nothing when cancelled.
+    virtual std::optional<QStringList> openFiles(QWidget* parent, const QString& nameFilter,
+                                                 const QString& defaultSuffix) = 0;
+    // A file to write; nothing when cancelled. With confirmOverwrite the user is asked before an
+    // existing file is chosen.
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
+                                            const QString& defaultSuffix, bool confirmOverwrite) = 0;
+
+    // The prompts in use: the real ones unless a test installed others.
+    static Prompts& current();
+    // Installs `prompts` (not owned) until the returned previous ones are installed again;
+    // nullptr means the real ones.
+    static Prompts* install(Prompts* prompts);
+
+    // Shortcuts for the common cases.
+    static void tell(QWidget* parent, Icon icon, const QString& text)
+    {
+        current().message(parent, icon, text, Buttons::Ok);
+    }
+    static bool ask(QWidget* parent, const QString& question)
+    {
+        return current().message(parent, Icon::Question, question, Buttons::YesNo) == Answer::Yes;
+    }
+};
+
+// The real dialogs.
+class DialogPrompts : public Prompts {
+public:
+    Answer message(QWidget* parent, Icon icon, const QString& text, Buttons buttons) override;
+    std::optional<QStringList> openFiles(QWidget* parent, const QString& nameFilter,
+                                         const QString& defaultSuffix) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
+                                    const QString& defaultSuffix, bool confirmOverwrite) override;
+};

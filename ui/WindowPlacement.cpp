@@ -1,0 +1,86 @@
+#include "WindowPlacement.h"
+
+#include "Prompts.h"
+
+#include "core/AppProfile.h"
+#include "core/WindowPlacementRules.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <limits>
+
+namespace {
+
+QScreen* nearestScreen(const QPoint& point)
+{
+    QScreen* nearest = nullptr;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        const qint64 dx = point.x() < area.left()    ? area.left() - point.x()
+                          : point.x() > area.right() ? point.x() - area.right()
+                                                     : 0;
+        const qint64 dy = point.y() < area.top()      ? area.top() - point.y()
+                          : point.y() > area.bottom() ? point.y() - area.bottom()
+                                                      : 0;
+        if (dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = screen;
+        }
+    }
+    return nearest;
+}
+
+int showCmdOf(const QWidget* window)
+{
+    if (window->isMinimized())
+        return StoredPlacement::Minimized;
+    if (window->isMaximized())
+        return StoredPlacement::Maximized;
+    return StoredPlacement::Normal;
+}
+
+} // namespace
+
+void SaveWindowPlacement(AppProfile& profile, const QString& section, const QWidget* window)
+{
+    QRect normal(window->pos(), window->size());
+    if (window->isMaximized() || window->isMinimized() || window->isFullScreen()) {
+        // The frame's offset from the client area is the same in every state.
+        const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
+        normal = QRect(window->normalGeometry().topLeft() - frameOffset, window->normalGeometry().size());
+    }
+    const QScreen* screen = window->screen() ? window->screen() : nearestScreen(normal.topLeft());
+    const QRect monitor = screen ? screen->geometry() : QRect();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect();
+    WriteStoredPlacement(profile, section, PlacementToStore(normal, monitor, workArea, showCmdOf(window)));
+}
+
+void RestoreWindowPlacement(const AppProfile& profile, const QString& section, QWidget* window, bool applyShowCmd)
+{
+    const StoredPlacement stored = ReadStoredPlacement(profile, section);
+    if (!stored.isComplete())
+        return;
+    if (QScreen* screen = nearestScreen(QPoint(stored.left, stored.top))) {
+        const QRect target = PlacementToRestore(stored, screen->geometry(), screen->availableGeometry());
+        window->move(target.topLeft());
+        window->resize(target.size().expandedTo(window->minimumSize()));
+    } else {
+        Prompts::tell(window, Prompts::Icon::None, QStringLiteral("GetMonitorInfo failed"));
+    }
+    if (!applyShowCmd)
+        return;
+    switch (stored.showCmd) {
+    case StoredPlacement::Maximized:
+        window->setWindowState(Qt::WindowMaximized);
+        break;
+    case StoredPlacement::Minimized:
+        window->setWindowState(Qt::WindowMinimized);
+        break;
+    default:
+        window->setWindowState(Qt::WindowNoState);
+        break;
+    }
+}
