@@ -2,6 +2,8 @@
 #include "core/ProfileCommand.h"
 #include "report/ExportCommand.h"
 #include "ui/CMarshfieldApp.h"
+#include "ui/Icons.h"
+#include "ui/StartupStyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,10 +64,11 @@ bool isWindowOption(const QString& arg)
 int runWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new StartupStyle);
     QApplication::setApplicationName(AppProfile::applicationName());
     QApplication::setOrganizationName(AppProfile::companyName());
     QApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/marshfield.svg")));
+    QApplication::setWindowIcon(Icons::application());
     QApplication::setDesktopFileName(QStringLiteral("marshfield"));
     CMarshfieldApp::Options options;
     // Anywhere on the command line, as the restarting instance puts it.

@@ -4,12 +4,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
-// How a second start of the program reaches the first: the running instance listens on a local
-// socket (in the runtime folder, so only this user reaches it) and, asked the question, brings
-// its window forward and answers.
+// How a second start of the program reaches the first: the running instance listens on a Unix
+// socket in the runtime folder (only this user can reach it) and, asked the question, brings its
+// window forward and answers. Plain sockets rather than QtNetwork keep start-up light.
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:
@@ -22,13 +23,12 @@ public:
     // A later start: asks the running instance to come forward; true when it answered in time.
     static bool activateRunningInstance(const QString& name, int timeoutMs);
 
-    static const char* question();
-
 private:
-    QString socketPath() const;
+    void answerOne();
     static QString socketPath(const QString& name);
 
     QString m_name;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
     std::function<void()> m_activate;
 };

@@ -25,7 +25,9 @@ CREATE TABLE IF NOT EXISTS vals(
     type INTEGER NOT NULL,
     data,
     PRIMARY KEY(key, name)) WITHOUT ROWID;
+PRAGMA user_version = 1;
 )sql";
+constexpr int kSchemaVersion = 1;
 
 bool isPermanentFailure(int resultCode)
 {
@@ -104,7 +106,7 @@ bool SqliteKeyTree::ensureOpen()
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     // The encoding only takes effect when the file is new; an existing file keeps its own.
     if (!execute("PRAGMA encoding = 'UTF-16le'") || !execute("PRAGMA foreign_keys = ON") ||
-        !execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL") || !execute(kSchema)) {
+        !execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL") || !ensureSchema()) {
         close();
         return false;
     }
@@ -112,6 +114,22 @@ bool SqliteKeyTree::ensureOpen()
     m_error.clear();
     m_sinceTransientFailure.invalidate();
     return true;
+}
+
+bool SqliteKeyTree::ensureSchema()
+{
+    // A file that already has the tables is not asked to parse their definitions again.
+    sqlite3_stmt* version = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &version, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(version);
+    const int current = rc == SQLITE_ROW ? sqlite3_column_int(version, 0) : -1;
+    sqlite3_finalize(version);
+    if (rc != SQLITE_ROW) {
+        recordFailure(rc, QString());
+        return false;
+    }
+    return current >= kSchemaVersion || execute(kSchema);
 }
 
 void SqliteKeyTree::close()

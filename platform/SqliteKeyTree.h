@@ -58,6 +58,7 @@ private:
     struct Statements;
 
     bool ensureOpen();
+    bool ensureSchema();
     void close();
     bool execute(const char* sql);
     void recordFailure(int resultCode, const QString& context);

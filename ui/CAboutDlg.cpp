@@ -1,5 +1,7 @@
 #include "CAboutDlg.h"
 
+#include "Icons.h"
+
 #include "core/ResourceSource.h"
 
 #include <QDialogButtonBox>
@@ -33,7 +35,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("%1 %2").arg(name, QStringLiteral(MARSHFIELD_YEAR)), this);
     auto* picture = new QLabel(box);
     picture->setObjectName(QStringLiteral("picture"));
-    picture->setPixmap(QIcon(QStringLiteral(":/icons/marshfield.svg")).pixmap(QSize(64, 64), devicePixelRatioF()));
+    picture->setPixmap(Icons::application().pixmap(QSize(64, 64), devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop);
     auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(MARSHFIELD_VERSION)), box);
     version->setObjectName(QStringLiteral("version"));

@@ -1,6 +1,7 @@
 #include "CElderlyInfirmPage.h"
 
 #include "CEditTextDlg.h"
+#include "Icons.h"
 #include "Prompts.h"
 
 #include "core/AppProfile.h"
@@ -135,7 +136,7 @@ void CElderlyInfirmPage::buildLayout()
     styleLabel->setBuddy(m_style);
     m_import = new QToolButton(this);
     m_import->setObjectName(QStringLiteral("importTemplates"));
-    m_import->setIcon(QIcon(QStringLiteral(":/icons/import-template.svg")));
+    m_import->setIcon(Icons::importTemplate());
     m_import->setToolTip(tr("Import report templates"));
     m_import->setAutoRaise(false);
     auto* styleRow = new QHBoxLayout;

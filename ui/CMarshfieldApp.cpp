@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <ctime>
+
 namespace {
 
 // How long a second start waits for the running instance to answer.
@@ -107,8 +110,14 @@ void CMarshfieldApp::runMainWindow()
         window->activateWindow();
     });
     if (m_options.quitWhenShown)
-        QObject::connect(&sheet, &CMarshfieldPropertySheet::firstShown, &sheet,
-                         [&sheet] { QTimer::singleShot(0, &sheet, &QDialog::accept); });
+        QObject::connect(&sheet, &CMarshfieldPropertySheet::firstShown, &sheet, [&sheet] {
+            // The moment on the monotonic clock, for whoever times the start.
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("shown-at-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            QTimer::singleShot(0, &sheet, &QDialog::accept);
+        });
     sheet.exec();
     m_channel.reset();
 }

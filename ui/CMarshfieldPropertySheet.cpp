@@ -1,6 +1,7 @@
 #include "CMarshfieldPropertySheet.h"
 
 #include "CAboutDlg.h"
+#include "Icons.h"
 #include "Prompts.h"
 #include "WindowPlacement.h"
 
@@ -43,7 +44,7 @@ CMarshfieldPropertySheet::CMarshfieldPropertySheet(AppProfile& profile, Clock to
     setObjectName(QStringLiteral("mainWindow"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/marshfield.svg")));
+    setWindowIcon(Icons::application());
     setWindowTitle(ResourceSource::LoadString(kCaption));
     if (ResourceSource::CurrentLanguage() == Languages::Arabic)
         setLayoutDirection(Qt::RightToLeft);

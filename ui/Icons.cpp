@@ -1,0 +1,42 @@
+#include "Icons.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+// The build renders each icon into raw pixels per size (see IconRenderer), so nothing has to
+// be decoded: decoding would make Qt load every image plugin at start-up.
+QIcon rendered(const char* name, std::initializer_list<int> sizes)
+{
+    QIcon icon;
+    for (const int size : sizes) {
+        QFile file(QStringLiteral(":/icons/%1-%2.argb").arg(QString::fromLatin1(name)).arg(size));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray pixels = file.readAll();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
+}
+
+} // namespace
+
+namespace Icons {
+
+QIcon application()
+{
+    return rendered("marshfield", {16, 24, 32, 48, 64, 128});
+}
+
+QIcon importTemplate()
+{
+    return rendered("import-template", {16, 24, 32, 48});
+}
+
+} // namespace Icons
