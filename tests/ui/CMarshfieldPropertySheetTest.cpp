@@ -3,6 +3,8 @@
 #include "ui/CMarshfieldPropertySheet.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,4 +172,24 @@ TEST_F(CMarshfieldPropertySheetTest, TheLanguageMenuListsAllLanguagesWithTheCurr
     // The language already in use: nothing happens.
     sheet->findChild<QAction*>(QStringLiteral("language11"))->trigger();
     EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST_F(CMarshfieldPropertySheetTest, AboutShowsNameYearVersionAndTheMakersAddresses)
+{
+    auto sheet = openSheet();
+    whenShown<QDialog>([](QDialog* about) {
+        EXPECT_EQ(about->objectName(), QStringLiteral("aboutDialog"));
+        QStringList texts;
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            texts.append(label->text());
+        const QString all = texts.join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QStringLiteral("Version " MARSHFIELD_VERSION)));
+        EXPECT_TRUE(all.contains(QStringLiteral("mailto:marshfield@example.org")));
+        EXPECT_TRUE(all.contains(QStringLiteral("https://marshfield.example.org/")));
+        EXPECT_FALSE(about->findChild<QLabel*>(QStringLiteral("picture"))->pixmap().isNull());
+        EXPECT_TRUE(about->findChild<QGroupBox*>()->title().startsWith(QStringLiteral("Marshfield 20")));
+        about->accept();
+    });
+    sheet->findChild<QAction*>(QStringLiteral("about"))->trigger();
+    EXPECT_TRUE(sheet->isVisible());
 }
