@@ -51,11 +51,18 @@ CMarshfieldPropertySheet::CMarshfieldPropertySheet(AppProfile& profile, Clock to
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("pages"));
-    m_elderlyInfirm = new CElderlyInfirmPage(profile, std::move(today), m_tabs);
+    m_elderlyInfirm = new CElderlyInfirmPage(profile, today, m_tabs);
     m_tabs->addTab(m_elderlyInfirm, tr("Elderly && Infirm"));
-    m_shepherding = new QWidget(m_tabs);
-    m_shepherding->setObjectName(QStringLiteral("shepherdingPage"));
-    m_tabs->addTab(m_shepherding, tr("Shepherding"));
+    m_shepherdingTab = new QWidget(m_tabs);
+    m_shepherdingTab->setObjectName(QStringLiteral("shepherdingTab"));
+    auto* shepherdingLayout = new QVBoxLayout(m_shepherdingTab);
+    shepherdingLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabs->addTab(m_shepherdingTab, tr("Shepherding"));
+    m_today = std::move(today);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            shepherdingPage();
+    });
 
     buildMenu();
     arrangeBottomButtons();
@@ -71,11 +78,20 @@ CMarshfieldPropertySheet::CMarshfieldPropertySheet(AppProfile& profile, Clock to
     layout->addLayout(buttons);
     setSizeGripEnabled(true);
 
-    // Nothing on the page may shrink out of sight.
-    setMinimumSize(minimumSizeHint());
+    // The layout keeps the window's minimum size at what the pages need, so nothing shrinks out
+    // of sight, also once the Shepherding page has been made.
     resize(sizeHint().expandedTo(QSize(820, 500)));
 
     m_tabs->setCurrentIndex(m_profile.GetProfileInt(QString(), kActivePage, 0) != 0 ? 1 : 0);
+}
+
+CShepherdingPage* CMarshfieldPropertySheet::shepherdingPage()
+{
+    if (!m_shepherding) {
+        m_shepherding = new CShepherdingPage(m_profile, m_today, m_shepherdingTab);
+        m_shepherdingTab->layout()->addWidget(m_shepherding);
+    }
+    return m_shepherding;
 }
 
 CMarshfieldPropertySheet::~CMarshfieldPropertySheet()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CElderlyInfirmPage.h"
+#include "CShepherdingPage.h"
 
 #include <QDialog>
 
@@ -20,7 +21,8 @@ public:
     ~CMarshfieldPropertySheet() override;
 
     CElderlyInfirmPage* elderlyInfirmPage() const { return m_elderlyInfirm; }
-    QWidget* shepherdingPage() const { return m_shepherding; }
+    // Made when first shown, as it may hold many groups.
+    CShepherdingPage* shepherdingPage();
     QTabWidget* tabs() const { return m_tabs; }
     QMenuBar* menuBar() const { return m_menuBar; }
     // The window to bring forward when the program is started again: a dialog it shows, or
@@ -53,7 +55,9 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QTabWidget* m_tabs = nullptr;
     CElderlyInfirmPage* m_elderlyInfirm = nullptr;
-    QWidget* m_shepherding = nullptr;
+    QWidget* m_shepherdingTab = nullptr;
+    CShepherdingPage* m_shepherding = nullptr;
+    Clock m_today;
     QPushButton* m_preview = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_cancel = nullptr;

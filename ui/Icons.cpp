@@ -39,4 +39,11 @@ QIcon importTemplate()
     return rendered("import-template", {16, 24, 32, 48});
 }
 
+QIcon treeImage(TreeImage image)
+{
+    static const char* const names[] = {"tree-blank",  "tree-unticked",    "tree-ticked", "tree-house",
+                                        "tree-person", "tree-person-plus", "tree-group"};
+    return rendered(names[image], {16, 24, 32});
+}
+
 } // namespace Icons

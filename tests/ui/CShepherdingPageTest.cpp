@@ -1,0 +1,326 @@
+#include "UiFixture.h"
+
+#include "core/ShepherdingRota.h"
+#include "ui/CGroupDlg.h"
+#include "ui/CMoveFamilyDlg.h"
+#include "ui/CShepherdingPage.h"
+#include "ui/Icons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const char* const kCommands[] = {"addGroup",   "editGroup", "deleteGroup", "moveFamily",
+                                 "needsVisit", "moveToTop", "moveUp",      "moveDown"};
+
+QStringList childTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts.append(item->child(i)->text(0));
+    return texts;
+}
+
+bool showsImage(const QTreeWidgetItem* item, Icons::TreeImage image)
+{
+    return item->icon(0).pixmap(16, 16).toImage() == Icons::treeImage(image).pixmap(16, 16).toImage();
+}
+
+class CShepherdingPageTest : public UiFixture {
+protected:
+    void storeGroup(const QString& name, const QString& overseer, bool isServant, const QStringList& families,
+                    const QStringList& shepherds = {})
+    {
+        ShepherdingRota rota;
+        rota.LoadGroups(m_profile);
+        FieldServiceGroup group{name, overseer, name + QStringLiteral(" assistant"), isServant, {}};
+        for (int i = 0; i < families.size(); ++i)
+            group.families.push_back(FamilyEntry{families[i], shepherds.value(i), true});
+        rota.addGroup(group);
+        rota.SaveGroups(m_profile);
+    }
+    void openPage()
+    {
+        m_page = std::make_unique<CShepherdingPage>(m_profile, [] { return QDate(2025, 11, 2); });
+        m_page->resize(900, 500);
+        m_page->show();
+    }
+    QTreeWidgetItem* root() const { return m_page->tree()->topLevelItem(0); }
+    QTreeWidgetItem* group(int i) const { return root()->child(i); }
+    QTreeWidgetItem* families(int g) const { return group(g)->child(2); }
+    QTreeWidgetItem* family(int g, int f) const { return families(g)->child(f); }
+    QPushButton* button(const char* name) const { return m_page->findChild<QPushButton*>(QString::fromUtf8(name)); }
+    QStringList enabledCommands() const
+    {
+        QStringList enabled;
+        for (const char* name : kCommands) {
+            if (button(name)->isEnabled())
+                enabled.append(QString::fromUtf8(name));
+        }
+        return enabled;
+    }
+    void select(QTreeWidgetItem* item) { m_page->tree()->setCurrentItem(item); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Fills the group dialog's details (those given) and confirms it.
+    void fillGroupDialog(const QString& name, const QString& overseer = QString(), bool servant = false)
+    {
+        whenShown<CGroupDlg>([name, overseer, servant](CGroupDlg* dialog) {
+            auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("groupName"));
+            nameEdit->selectAll();
+            QTest::keyClicks(nameEdit, name);
+            if (!overseer.isEmpty())
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("overseer")), overseer);
+            dialog->findChild<QCheckBox*>(QStringLiteral("isServant"))->setChecked(servant);
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+    }
+
+    std::unique_ptr<CShepherdingPage> m_page;
+};
+
+} // namespace
+
+TEST_F(CShepherdingPageTest, ANewProfileShowsOnlyTheExpandedRoot)
+{
+    openPage();
+    ASSERT_EQ(m_page->tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(root()->text(0), QStringLiteral("Field Service Groups"));
+    EXPECT_TRUE(showsImage(root(), Icons::House));
+    EXPECT_EQ(root()->childCount(), 0);
+    EXPECT_TRUE(root()->isExpanded());
+    EXPECT_EQ(enabledCommands(), QStringList{QStringLiteral("addGroup")});
+    EXPECT_EQ(m_page->findChild<QComboBox*>(QStringLiteral("startMonth"))->currentText(), QStringLiteral("November"));
+    EXPECT_EQ(m_page->findChild<QComboBox*>(QStringLiteral("familiesPerMonth"))->currentText(), QStringLiteral("2"));
+}
+
+TEST_F(CShepherdingPageTest, AnAddedGroupGoesToItsSortedPlaceSelectedExpandedAndSaved)
+{
+    storeGroup(QStringLiteral("a"), QStringLiteral("Adams"), false, {});
+    storeGroup(QStringLiteral("C"), QStringLiteral("Clark"), true, {QStringLiteral("F")});
+    openPage();
+    fillGroupDialog(QStringLiteral("B"), QStringLiteral("Brown"));
+    click("addGroup");
+    EXPECT_EQ(childTexts(root()),
+              (QStringList{QStringLiteral("Group: a"), QStringLiteral("Group: B"), QStringLiteral("Group: C")}));
+    EXPECT_EQ(m_page->tree()->currentItem(), group(1));
+    EXPECT_TRUE(group(1)->isExpanded());
+    EXPECT_TRUE(families(1)->isExpanded());
+    EXPECT_EQ(childTexts(group(1)), (QStringList{QStringLiteral("Overseer: Brown"), QStringLiteral("Assistant: "),
+                                                 QStringLiteral("Families: 0")}));
+    EXPECT_EQ(childTexts(group(2)).front(), QStringLiteral("Servant: Clark"));
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("NumGroups")), 3);
+}
+
+TEST_F(CShepherdingPageTest, ButtonsFollowTheSelectedItem)
+{
+    storeGroup(QStringLiteral("G"), QStringLiteral("O"), false,
+               {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    storeGroup(QStringLiteral("H"), QStringLiteral("P"), false, {QStringLiteral("Only")});
+    openPage();
+    const auto commands = [](std::initializer_list<const char*> names) {
+        QStringList list;
+        for (const char* n : names)
+            list.append(QString::fromUtf8(n));
+        return list;
+    };
+    select(group(0));
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "editGroup", "deleteGroup"}));
+    for (int child = 0; child < 3; ++child) {
+        select(group(0)->child(child));
+        EXPECT_EQ(enabledCommands(), commands({"addGroup"})) << child;
+    }
+    select(family(0, 0));
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop", "moveDown"}));
+    select(family(0, 1));
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop", "moveUp", "moveDown"}));
+    select(family(0, 2));
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop", "moveUp"}));
+    select(family(1, 0));
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop"}));
+
+    // The root keeps the buttons as they were, and the commands then do nothing.
+    select(root());
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop"}));
+    click("needsVisit");
+    click("moveToTop");
+    EXPECT_TRUE(m_prompts.shown.empty());
+    EXPECT_TRUE(showsImage(family(1, 0), Icons::Ticked));
+}
+
+TEST_F(CShepherdingPageTest, NeedsVisitTogglesAndIsNotStored)
+{
+    storeGroup(QStringLiteral("G"), QStringLiteral("O"), false, {QStringLiteral("A")});
+    openPage();
+    select(family(0, 0));
+    click("needsVisit");
+    EXPECT_TRUE(showsImage(family(0, 0), Icons::Unticked));
+    EXPECT_FALSE(m_page->rota().group(QStringLiteral("G"))->families[0].needsVisit);
+    EXPECT_FALSE(m_page->scheduleRequest().groups[0].families[0].needsVisit);
+    click("needsVisit");
+    EXPECT_TRUE(showsImage(family(0, 0), Icons::Ticked));
+    click("needsVisit");
+    m_page.reset();
+    openPage();
+    EXPECT_TRUE(showsImage(family(0, 0), Icons::Ticked));
+}
+
+TEST_F(CShepherdingPageTest, ReorderingMovesItemsAndWaitsForTheNextSave)
+{
+    storeGroup(QStringLiteral("G"), QStringLiteral("O"), false,
+               {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    openPage();
+    select(family(0, 2));
+    m_prompts.answers.push_back(Prompts::Answer::Yes);
+    click("moveToTop");
+    EXPECT_EQ(childTexts(families(0)), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(m_prompts.shown.back().text,
+              QStringLiteral("Are you sure you want to move this family to the top of the list?"));
+    EXPECT_EQ(m_page->tree()->currentItem(), family(0, 0));
+    click("moveUp"); // already first: nothing moves
+    click("moveDown");
+    EXPECT_EQ(childTexts(families(0)), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
+    EXPECT_EQ(m_page->tree()->currentItem()->text(0), QStringLiteral("C"));
+    EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Family0")), QStringLiteral("A"));
+    EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Family1")), QStringLiteral("B"));
+
+    // Editing the group lists its families alphabetically again, all ticked, and saves.
+    select(family(0, 0));
+    click("needsVisit");
+    select(group(0));
+    fillGroupDialog(QStringLiteral("G"));
+    click("editGroup");
+    EXPECT_EQ(childTexts(families(0)), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    for (int f = 0; f < 3; ++f)
+        EXPECT_TRUE(showsImage(family(0, f), Icons::Ticked));
+    EXPECT_TRUE(families(0)->isExpanded());
+}
+
+TEST_F(CShepherdingPageTest, RenamingAGroupKeepsItsPlace)
+{
+    storeGroup(QStringLiteral("Alpha"), QStringLiteral("A"), false, {});
+    storeGroup(QStringLiteral("Beta"), QStringLiteral("B"), false, {});
+    openPage();
+    select(group(0));
+    fillGroupDialog(QStringLiteral("Zulu"), QStringLiteral(" Jr"), true);
+    click("editGroup");
+    EXPECT_EQ(childTexts(root()), (QStringList{QStringLiteral("Group: Zulu"), QStringLiteral("Group: Beta")}));
+    EXPECT_EQ(group(0)->child(0)->text(0), QStringLiteral("Servant: A Jr"));
+    EXPECT_EQ(m_page->scheduleRequest().groups[0].name, QStringLiteral("Zulu"));
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("NumGroups")), 2);
+    EXPECT_EQ(storedText(QStringLiteral("Group1"), QStringLiteral("Group")), QStringLiteral("Zulu"));
+}
+
+TEST_F(CShepherdingPageTest, ADuplicateNameIsRefusedAndTheDialogStaysOpen)
+{
+    storeGroup(QStringLiteral("North"), QStringLiteral("A"), false, {});
+    openPage();
+    bool stayedOpen = false;
+    whenShown<CGroupDlg>([&](CGroupDlg* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("groupName"));
+        QTest::keyClicks(name, QStringLiteral("North"));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        stayedOpen = dialog->isVisible() && name->selectedText() == QStringLiteral("North");
+        dialog->reject();
+    });
+    click("addGroup");
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_TRUE(m_prompts.shown[0].text.contains(QStringLiteral("already a group named \"North\"")));
+    EXPECT_EQ(root()->childCount(), 1);
+}
+
+TEST_F(CShepherdingPageTest, MovingAFamilyPutsItLastInTheTargetAndSaves)
+{
+    storeGroup(QStringLiteral("S"), QStringLiteral("O1"), false, {QStringLiteral("A"), QStringLiteral("B")});
+    storeGroup(QStringLiteral("T"), QStringLiteral("O2"), false, {QStringLiteral("C")});
+    openPage();
+    select(family(0, 1));
+    click("needsVisit");
+    QStringList offered;
+    whenShown<CMoveFamilyDlg>([&offered](CMoveFamilyDlg* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("groupList"));
+        for (int i = 0; i < list->count(); ++i)
+            offered.append(list->item(i)->text());
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("family"))->text(), QStringLiteral("B"));
+        list->setCurrentRow(0);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    click("moveFamily");
+    EXPECT_EQ(offered, QStringList{QStringLiteral("T")});
+    EXPECT_EQ(childTexts(families(1)), (QStringList{QStringLiteral("C"), QStringLiteral("B")}));
+    EXPECT_TRUE(showsImage(family(1, 1), Icons::Ticked));
+    EXPECT_EQ(families(0)->text(0), QStringLiteral("Families: 1"));
+    EXPECT_EQ(families(1)->text(0), QStringLiteral("Families: 2"));
+    EXPECT_FALSE(group(0)->isExpanded());
+    EXPECT_TRUE(group(1)->isExpanded() && families(1)->isExpanded());
+    EXPECT_EQ(storedInt(QStringLiteral("Group1"), QStringLiteral("NumFamily")), 2);
+    EXPECT_EQ(storedText(QStringLiteral("Group1"), QStringLiteral("Family1")), QStringLiteral("B"));
+    EXPECT_EQ(storedInt(QStringLiteral("Group0"), QStringLiteral("NumFamily")), 1);
+}
+
+TEST_F(CShepherdingPageTest, WithOneGroupTheMoveListIsEmptyAndOkMovesNothing)
+{
+    storeGroup(QStringLiteral("Only"), QStringLiteral("O"), false, {QStringLiteral("A")});
+    openPage();
+    select(family(0, 0));
+    whenShown<CMoveFamilyDlg>([](CMoveFamilyDlg* dialog) {
+        EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("groupList"))->count(), 0);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    click("moveFamily");
+    EXPECT_EQ(childTexts(families(0)), QStringList{QStringLiteral("A")});
+}
+
+TEST_F(CShepherdingPageTest, DeletingAGroupAsksFirst)
+{
+    storeGroup(QStringLiteral("A"), QStringLiteral("O"), false, {});
+    storeGroup(QStringLiteral("B"), QStringLiteral("P"), false, {});
+    openPage();
+    select(group(0));
+    m_prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes};
+    click("deleteGroup");
+    EXPECT_EQ(root()->childCount(), 2);
+    click("deleteGroup");
+    EXPECT_EQ(childTexts(root()), QStringList{QStringLiteral("Group: B")});
+    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Are you sure you want to delete the selected group?"));
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("NumGroups")), 1);
+}
+
+TEST_F(CShepherdingPageTest, ReportSettingsAreStoredAndTheRequestFollowsTheTree)
+{
+    writeFile(QStringLiteral("data/Marshfield/Shepherd-Schedule-Big.xsl"), "<xsl/>");
+    storeGroup(QStringLiteral("b"), QStringLiteral("O"), false, {QStringLiteral("F")});
+    storeGroup(QStringLiteral("A"), QStringLiteral("P"), false, {});
+    openPage();
+    auto* perMonth = m_page->findChild<QComboBox*>(QStringLiteral("familiesPerMonth"));
+    auto* style = m_page->findChild<QComboBox*>(QStringLiteral("style"));
+    EXPECT_EQ(style->count(), 2);
+    perMonth->setCurrentIndex(4);
+    style->setCurrentIndex(style->findText(QStringLiteral("Shepherd-Schedule-v1")));
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("FamiliesPerMonth")), 4);
+    EXPECT_EQ(storedText(QStringLiteral("ShepherdSettings"), QStringLiteral("Stylesheet")),
+              QStringLiteral("Shepherd-Schedule-v1"));
+    EXPECT_EQ(m_page->GetStylesheetFileName(), QStringLiteral("Shepherd-Schedule-v1.xsl"));
+
+    const ShepherdingScheduleRequest request = m_page->scheduleRequest();
+    ASSERT_EQ(request.groups.size(), 2u);
+    EXPECT_EQ(request.groups[0].name, QStringLiteral("A"));
+    EXPECT_EQ(request.familiesPerMonth, 5);
+    EXPECT_EQ(request.startMonth, 10);
+    EXPECT_EQ(request.monthNames.size(), 12);
+}
+
+TEST_F(CShepherdingPageTest, WithoutTemplatesTheStyleListIsEmpty)
+{
+    QFile::remove(dataHome() + QStringLiteral("/Marshfield/Shepherd-Schedule-v1.xsl"));
+    openPage();
+    EXPECT_EQ(m_page->findChild<QComboBox*>(QStringLiteral("style"))->count(), 0);
+}

@@ -1,0 +1,460 @@
+#include "CShepherdingPage.h"
+
+#include "CGroupDlg.h"
+#include "CMoveFamilyDlg.h"
+#include "Icons.h"
+#include "Prompts.h"
+
+#include "core/AppProfile.h"
+#include "core/GroupEditor.h"
+#include "core/MonthNames.h"
+#include "core/PrintfFormat.h"
+#include "core/ResourceSource.h"
+#include "core/StyleChoice.h"
+#include "platform/KnownFolders.h"
+#include "report/CWin32Error.h"
+#include "report/DataFolders.h"
+#include "report/ReportTemplates.h"
+#include "report/TemplateStyles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum StringNumber {
+    ConfirmDeleteGroup = 27,
+    ConfirmMoveToTop = 30,
+    GroupText = 31,
+    ServantText = 32,
+    OverseerText = 33,
+    AssistantText = 34,
+    FamiliesText = 35,
+    RootText = 36,
+};
+
+constexpr int kGroupRole = Qt::UserRole;
+constexpr int kKindRole = Qt::UserRole + 1;
+
+QString text(int number, const QString& value)
+{
+    return PrintfFormat(ResourceSource::LoadString(number), {value});
+}
+
+} // namespace
+
+CShepherdingPage::CShepherdingPage(AppProfile& profile, Clock today, QWidget* parent)
+    : QWidget(parent)
+    , m_profile(profile)
+    , m_today(std::move(today))
+{
+    setObjectName(QStringLiteral("shepherdingPage"));
+    buildLayout();
+    initialize();
+}
+
+void CShepherdingPage::buildLayout()
+{
+    auto* groupsBox = new QGroupBox(this);
+    groupsBox->setObjectName(QStringLiteral("groupsBox"));
+    m_tree = new QTreeWidget(groupsBox);
+    m_tree->setObjectName(QStringLiteral("groupTree"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setMouseTracking(true); // hot tracking
+    m_tree->header()->setStretchLastSection(true);
+
+    const auto command = [this, groupsBox](const QString& label, const char* name, void (CShepherdingPage::*slot)()) {
+        auto* button = new QPushButton(label, groupsBox);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    m_addGroup = command(tr("&Add Group"), "addGroup", &CShepherdingPage::addGroup);
+    m_editGroup = command(tr("&Edit Group"), "editGroup", &CShepherdingPage::editGroup);
+    m_deleteGroup = command(tr("&Delete Group"), "deleteGroup", &CShepherdingPage::deleteGroup);
+    m_moveFamily = command(tr("Move &Family"), "moveFamily", &CShepherdingPage::moveFamily);
+    m_needsVisit = command(tr("&Needs Visit"), "needsVisit", &CShepherdingPage::toggleNeedsVisit);
+    m_moveToTop = command(tr("Move to &Top"), "moveToTop", &CShepherdingPage::moveToTop);
+    m_moveUp = command(tr("Move &Up"), "moveUp", &CShepherdingPage::moveUp);
+    m_moveDown = command(tr("Move Do&wn"), "moveDown", &CShepherdingPage::moveDown);
+    auto* buttons = new QVBoxLayout;
+    int buttonWidth = 0;
+    for (QPushButton* button :
+         {m_addGroup, m_editGroup, m_deleteGroup, m_moveFamily, m_needsVisit, m_moveToTop, m_moveUp, m_moveDown}) {
+        buttons->addWidget(button);
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+        button->setEnabled(button == m_addGroup);
+    }
+    for (QPushButton* button : groupsBox->findChildren<QPushButton*>())
+        button->setFixedWidth(buttonWidth);
+    buttons->addStretch(1);
+    auto* groupsLayout = new QHBoxLayout(groupsBox);
+    groupsLayout->addWidget(m_tree, 1);
+    groupsLayout->addLayout(buttons);
+
+    auto* settings = new QGroupBox(tr("Report &Settings ..."), this);
+    settings->setObjectName(QStringLiteral("settingsGroup"));
+    m_startMonth = new QComboBox(settings);
+    m_startMonth->setObjectName(QStringLiteral("startMonth"));
+    m_familiesPerMonth = new QComboBox(settings);
+    m_familiesPerMonth->setObjectName(QStringLiteral("familiesPerMonth"));
+    for (int n = 1; n <= 5; ++n)
+        m_familiesPerMonth->addItem(QString::number(n));
+    auto* startMonthLabel = new QLabel(tr("Starting &month:"), settings);
+    auto* perMonthLabel = new QLabel(tr("Families &per month:"), settings);
+    startMonthLabel->setBuddy(m_startMonth);
+    perMonthLabel->setBuddy(m_familiesPerMonth);
+    auto* grid = new QGridLayout(settings);
+    grid->addWidget(startMonthLabel, 0, 0, 1, 2);
+    grid->addWidget(m_startMonth, 1, 0, 1, 2);
+    grid->addWidget(perMonthLabel, 2, 0, 1, 2);
+    grid->addWidget(m_familiesPerMonth, 3, 0);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(4, 1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(groupsBox, 2);
+    columns->addWidget(settings, 1);
+
+    auto* styleLabel = new QLabel(tr("St&yle:"), this);
+    m_style = new QComboBox(this);
+    m_style->setObjectName(QStringLiteral("style"));
+    styleLabel->setBuddy(m_style);
+    m_import = new QToolButton(this);
+    m_import->setObjectName(QStringLiteral("importTemplates"));
+    m_import->setIcon(Icons::importTemplate());
+    m_import->setToolTip(tr("Import report templates"));
+    auto* styleRow = new QHBoxLayout;
+    styleRow->addWidget(styleLabel);
+    styleRow->addWidget(m_style, 1);
+    styleRow->addWidget(m_import);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(styleRow);
+
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &CShepherdingPage::selectionChanged);
+    connect(m_familiesPerMonth, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_rota.setFamiliesPerMonthIndex(index);
+        m_rota.SaveFamiliesPerMonth(m_profile);
+    });
+    connect(m_style, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_rota.setStylesheet(index >= 0 ? m_style->itemText(index) : QString());
+        m_rota.SaveStylesheet(m_profile);
+    });
+    connect(m_import, &QToolButton::clicked, this, &CShepherdingPage::importTemplates);
+}
+
+void CShepherdingPage::initialize()
+{
+    m_rota.LoadReportSettings(m_profile);
+    {
+        const QSignalBlocker block(m_style);
+        const QStringList titles = StyleTitles(GetUserDataFolder(), TemplatePatterns::ShepherdingStyles);
+        m_style->addItems(titles);
+        m_style->setCurrentIndex(ChooseStyle(titles, m_rota.stylesheet()));
+    }
+
+    m_tree->setIconSize(QSize(16, 16));
+    m_root = new QTreeWidgetItem(m_tree, {ResourceSource::LoadString(RootText)});
+    m_root->setIcon(0, Icons::treeImage(Icons::House));
+    m_root->setData(0, kKindRole, static_cast<int>(ItemKind::Root));
+    m_rota.LoadGroups(m_profile);
+    for (const auto& [name, group] : m_rota.groups())
+        insertGroup(group);
+    m_root->setExpanded(true);
+
+    m_monthNames = MonthNames(ResourceSource::CurrentLanguage(), KnownFolders::programDataFolder());
+    m_startMonth->addItems(m_monthNames);
+    m_startMonth->setCurrentIndex(m_today().month() - 1);
+
+    const QSignalBlocker block(m_familiesPerMonth);
+    const int index = m_rota.familiesPerMonthIndex();
+    m_familiesPerMonth->setCurrentIndex(index >= 0 && index < m_familiesPerMonth->count() ? index : -1);
+}
+
+CShepherdingPage::ItemKind CShepherdingPage::kindOf(const QTreeWidgetItem* item)
+{
+    return static_cast<ItemKind>(item->data(0, kKindRole).toInt());
+}
+
+QString CShepherdingPage::groupOf(const QTreeWidgetItem* item)
+{
+    return item->data(0, kGroupRole).toString();
+}
+
+QTreeWidgetItem* CShepherdingPage::insertGroup(const FieldServiceGroup& group)
+{
+    auto* item = new QTreeWidgetItem;
+    const QString label = text(GroupText, group.name);
+    int position = 0;
+    while (position < m_root->childCount() &&
+           QString::compare(m_root->child(position)->text(0), label, Qt::CaseInsensitive) <= 0)
+        ++position;
+    m_root->insertChild(position, item);
+    item->setIcon(0, Icons::treeImage(Icons::Group));
+    item->setData(0, kKindRole, static_cast<int>(ItemKind::Group));
+
+    const auto child = [item](ItemKind kind, Icons::TreeImage image) {
+        auto* c = new QTreeWidgetItem(item);
+        c->setIcon(0, Icons::treeImage(image));
+        c->setData(0, kKindRole, static_cast<int>(kind));
+        return c;
+    };
+    child(ItemKind::Overseer, Icons::Person);
+    child(ItemKind::Assistant, Icons::Person);
+    fillGroupItem(item, group);
+    addFamiliesItem(item, group);
+    return item;
+}
+
+void CShepherdingPage::fillGroupItem(QTreeWidgetItem* groupItem, const FieldServiceGroup& group)
+{
+    groupItem->setText(0, text(GroupText, group.name));
+    groupItem->child(0)->setText(0, text(group.isServant ? ServantText : OverseerText, group.overseer));
+    groupItem->child(1)->setText(0, text(AssistantText, group.assistant));
+    for (int i = 0; i < groupItem->childCount(); ++i)
+        groupItem->child(i)->setData(0, kGroupRole, group.name);
+    groupItem->setData(0, kGroupRole, group.name);
+}
+
+QTreeWidgetItem* CShepherdingPage::addFamiliesItem(QTreeWidgetItem* groupItem, const FieldServiceGroup& group)
+{
+    auto* families = new QTreeWidgetItem(groupItem);
+    families->setIcon(0, Icons::treeImage(Icons::PersonPlus));
+    families->setData(0, kKindRole, static_cast<int>(ItemKind::Families));
+    families->setData(0, kGroupRole, group.name);
+    for (const FamilyEntry& family : group.families)
+        addFamilyItem(families, family);
+    updateFamilyCount(groupItem);
+    return families;
+}
+
+QTreeWidgetItem* CShepherdingPage::addFamilyItem(QTreeWidgetItem* familiesItem, const FamilyEntry& family)
+{
+    auto* item = new QTreeWidgetItem(familiesItem, {family.name});
+    item->setIcon(0, Icons::treeImage(family.needsVisit ? Icons::Ticked : Icons::Unticked));
+    item->setData(0, kKindRole, static_cast<int>(ItemKind::Family));
+    item->setData(0, kGroupRole, groupOf(familiesItem));
+    return item;
+}
+
+void CShepherdingPage::updateFamilyCount(QTreeWidgetItem* groupItem)
+{
+    QTreeWidgetItem* families = familiesItemOf(groupItem);
+    families->setText(
+        0, PrintfFormat(ResourceSource::LoadString(FamiliesText), {QString::number(families->childCount())}));
+}
+
+QTreeWidgetItem* CShepherdingPage::familiesItemOf(QTreeWidgetItem* groupItem) const
+{
+    return groupItem->child(2);
+}
+
+QTreeWidgetItem* CShepherdingPage::groupItemNamed(const QString& name) const
+{
+    for (int i = 0; i < m_root->childCount(); ++i) {
+        if (groupOf(m_root->child(i)) == name)
+            return m_root->child(i);
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* CShepherdingPage::selected(ItemKind kind) const
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    return item && kindOf(item) == kind ? item : nullptr;
+}
+
+void CShepherdingPage::selectionChanged()
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    if (!item || item == m_root)
+        return; // the buttons keep their states
+    const bool isFamily = kindOf(item) == ItemKind::Family;
+    const bool isGroup = kindOf(item) == ItemKind::Group;
+    QTreeWidgetItem* parent = item->parent();
+    m_moveFamily->setEnabled(isFamily);
+    m_needsVisit->setEnabled(isFamily);
+    m_moveToTop->setEnabled(isFamily);
+    m_moveUp->setEnabled(isFamily && parent->indexOfChild(item) > 0);
+    m_moveDown->setEnabled(isFamily && parent->indexOfChild(item) < parent->childCount() - 1);
+    m_editGroup->setEnabled(isGroup);
+    m_deleteGroup->setEnabled(isGroup);
+}
+
+void CShepherdingPage::addGroup()
+{
+    GroupEditor editor(m_rota, nullptr);
+    CGroupDlg dialog(this, editor);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FieldServiceGroup group = editor.result();
+    if (m_rota.addGroup(group) != GroupChange::Done)
+        return;
+    QTreeWidgetItem* item = insertGroup(*m_rota.group(group.name));
+    m_tree->setCurrentItem(item);
+    item->setExpanded(true);
+    familiesItemOf(item)->setExpanded(true);
+    m_rota.SaveGroups(m_profile);
+}
+
+void CShepherdingPage::editGroup()
+{
+    QTreeWidgetItem* item = selected(ItemKind::Group);
+    if (!item)
+        return;
+    const QString name = groupOf(item);
+    GroupEditor editor(m_rota, m_rota.group(name));
+    CGroupDlg dialog(this, editor);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FieldServiceGroup edited = editor.result();
+    if (m_rota.replaceGroup(name, edited) != GroupChange::Done)
+        return;
+    // The item keeps its place among the groups, even under a new name.
+    const FieldServiceGroup& group = *m_rota.group(edited.name);
+    fillGroupItem(item, group);
+    delete familiesItemOf(item);
+    addFamiliesItem(item, group)->setExpanded(true);
+    m_rota.SaveGroups(m_profile);
+}
+
+void CShepherdingPage::deleteGroup()
+{
+    QTreeWidgetItem* item = selected(ItemKind::Group);
+    if (!item || !Prompts::ask(this, ResourceSource::LoadString(ConfirmDeleteGroup)))
+        return;
+    m_rota.removeGroup(groupOf(item));
+    delete item;
+    m_rota.SaveGroups(m_profile);
+}
+
+void CShepherdingPage::moveFamily()
+{
+    QTreeWidgetItem* item = selected(ItemKind::Family);
+    if (!item)
+        return;
+    const QString source = groupOf(item);
+    CMoveFamilyDlg dialog(this, item->text(0), source, m_rota);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosenGroup())
+        return;
+    const QString target = *dialog.chosenGroup();
+    if (!m_rota.moveFamily(source, item->parent()->indexOfChild(item), target))
+        return;
+    QTreeWidgetItem* sourceGroup = groupItemNamed(source);
+    QTreeWidgetItem* targetGroup = groupItemNamed(target);
+    addFamilyItem(familiesItemOf(targetGroup), m_rota.group(target)->families.back());
+    updateFamilyCount(targetGroup);
+    delete item;
+    updateFamilyCount(sourceGroup);
+    m_rota.SaveGroups(m_profile);
+    sourceGroup->setExpanded(false);
+    targetGroup->setExpanded(true);
+    familiesItemOf(targetGroup)->setExpanded(true);
+}
+
+void CShepherdingPage::toggleNeedsVisit()
+{
+    QTreeWidgetItem* item = selected(ItemKind::Family);
+    if (!item)
+        return;
+    const QString group = groupOf(item);
+    const int index = item->parent()->indexOfChild(item);
+    m_rota.toggleNeedsVisit(group, index);
+    const bool needsVisit = m_rota.group(group)->families[static_cast<size_t>(index)].needsVisit;
+    item->setIcon(0, Icons::treeImage(needsVisit ? Icons::Ticked : Icons::Unticked));
+}
+
+void CShepherdingPage::moveFamilyItem(QTreeWidgetItem* item, int to)
+{
+    QTreeWidgetItem* parent = item->parent();
+    parent->takeChild(parent->indexOfChild(item));
+    parent->insertChild(to, item);
+    m_tree->setCurrentItem(item);
+}
+
+void CShepherdingPage::moveToTop()
+{
+    QTreeWidgetItem* item = selected(ItemKind::Family);
+    if (!item || !Prompts::ask(this, ResourceSource::LoadString(ConfirmMoveToTop)))
+        return;
+    const int index = item->parent()->indexOfChild(item);
+    m_rota.moveFamilyToTop(groupOf(item), index);
+    moveFamilyItem(item, 0);
+}
+
+void CShepherdingPage::moveUp()
+{
+    QTreeWidgetItem* item = selected(ItemKind::Family);
+    if (!item)
+        return;
+    const int index = item->parent()->indexOfChild(item);
+    if (!m_rota.moveFamilyUp(groupOf(item), index)) {
+        QApplication::beep();
+        return;
+    }
+    moveFamilyItem(item, index - 1);
+}
+
+void CShepherdingPage::moveDown()
+{
+    QTreeWidgetItem* item = selected(ItemKind::Family);
+    if (!item)
+        return;
+    const int index = item->parent()->indexOfChild(item);
+    if (!m_rota.moveFamilyDown(groupOf(item), index)) {
+        QApplication::beep();
+        return;
+    }
+    moveFamilyItem(item, index + 1);
+}
+
+void CShepherdingPage::importTemplates()
+{
+    QStringList titles;
+    for (int i = 0; i < m_style->count(); ++i)
+        titles.append(m_style->itemText(i));
+    const qsizetype before = titles.size();
+    try {
+        ImportTemplates(TemplatePatterns::ShepherdingImportPrefix, titles,
+                        [this](const QString& filter, const QString& suffix) {
+                            return Prompts::current().openFiles(this, filter, suffix);
+                        });
+    } catch (const CWin32Error&) {
+        // A failed import is not reported; what was copied before the failure is listed.
+    }
+    const QSignalBlocker block(m_style);
+    for (qsizetype i = before; i < titles.size(); ++i)
+        m_style->addItem(titles[i]);
+}
+
+QString CShepherdingPage::GetStylesheetFileName() const
+{
+    return m_style->currentText() + QStringLiteral(".xsl");
+}
+
+ShepherdingScheduleRequest CShepherdingPage::scheduleRequest() const
+{
+    ShepherdingScheduleRequest request;
+    for (int i = 0; i < m_root->childCount(); ++i) {
+        if (const FieldServiceGroup* group = m_rota.group(groupOf(m_root->child(i))))
+            request.groups.push_back(*group);
+    }
+    request.startMonth = m_startMonth->currentIndex();
+    request.monthNames = m_monthNames;
+    request.familiesPerMonth = m_rota.familiesPerMonthIndex() + 1;
+    return request;
+}
