@@ -64,7 +64,9 @@ CShepherdingPage::CShepherdingPage(AppProfile& profile, Clock today, QWidget* pa
 
 void CShepherdingPage::buildLayout()
 {
-    auto* groupsBox = new QGroupBox(this);
+    // A blank title makes the style leave the same room above the frame as above the titled box
+    // beside it, so both frames line up.
+    auto* groupsBox = new QGroupBox(QStringLiteral(" "), this);
     groupsBox->setObjectName(QStringLiteral("groupsBox"));
     m_tree = new QTreeWidget(groupsBox);
     m_tree->setObjectName(QStringLiteral("groupTree"));
