@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -81,15 +82,28 @@ int runWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // The browser module shares OpenGL contexts with the window; Qt needs to know before it
+    // starts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     bool window = true;
-    for (int i = 1; i < argc; ++i)
-        window = window && isWindowOption(QString::fromLocal8Bit(argv[i]));
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        args.append(QString::fromLocal8Bit(argv[i]));
+        window = window && isWindowOption(args.back());
+    }
     if (window)
         return runWindow(argc, argv);
 
-    QCoreApplication app(argc, argv);
+    // A page or PDF export runs the browser, which needs a GUI application, but never a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (args.front() == QLatin1String("export") && exportNeedsBrowser(args)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(AppProfile::applicationName());
     QCoreApplication::setOrganizationName(AppProfile::companyName());
     QCoreApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
-    return runCommandLine(app.arguments().mid(1));
+    return runCommandLine(app->arguments().mid(1));
 }

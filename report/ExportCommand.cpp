@@ -3,6 +3,7 @@
 #include "CWin32Error.h"
 #include "DataFolders.h"
 #include "ReportTemplates.h"
+#include "ReportViewer.h"
 #include "TemplateStyles.h"
 
 #include "core/AppProfile.h"
@@ -14,7 +15,9 @@
 #include "core/StartupLanguage.h"
 #include "core/StyleChoice.h"
 #include "platform/KnownFolders.h"
+#include "platform/TempFileName.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -27,9 +30,11 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
 enum class Rota { ElderlyInfirm, Shepherding };
+enum class Format { Xml, Html, Pdf };
 
 struct ExportOptions {
     Rota rota = Rota::ElderlyInfirm;
+    Format format = Format::Xml;
     std::optional<int> startMonth; // 0 = January
     QString output;
 };
@@ -50,11 +55,20 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
         problem = QStringLiteral("unknown schedule \"%1\": use elderly or shepherding").arg(args.front());
         return std::nullopt;
     }
+    bool sawFormat = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("--xml")) {
-            continue;
+        if (arg == QLatin1String("--xml") || arg == QLatin1String("--html") || arg == QLatin1String("--pdf")) {
+            const Format format = arg == QLatin1String("--xml")    ? Format::Xml
+                                  : arg == QLatin1String("--html") ? Format::Html
+                                                                   : Format::Pdf;
+            if (sawFormat && format != options.format) {
+                problem = QStringLiteral("choose one of --xml, --html and --pdf");
+                return std::nullopt;
+            }
+            sawFormat = true;
+            options.format = format;
         } else if (arg == QLatin1String("--start-month") && hasValue) {
             bool ok = false;
             const int month = args[++i].toInt(&ok);
@@ -82,10 +96,18 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
 QString exportCommandUsage()
 {
     return QStringLiteral("Usage:\n"
-                          "  marshfield export elderly|shepherding [--start-month 1-12] [--xml] -o FILE\n"
+                          "  marshfield export elderly|shepherding [--start-month 1-12] [--xml|--html|--pdf] -o FILE\n"
                           "Writes the schedule of the stored rota with the report template chosen in the program\n"
                           "(the first one when none is chosen), from the given month (default: this month).\n"
-                          "--xml writes the schedule document, which names its template; it is the default.\n");
+                          "  --xml   the schedule document, which names its template (the default)\n"
+                          "  --html  the page the template makes of it, its style sheet included\n"
+                          "  --pdf   the PDF the preview's Save as PDF writes\n"
+                          "No display is needed for any of them.\n");
+}
+
+bool exportNeedsBrowser(const QStringList& arguments)
+{
+    return arguments.contains(QStringLiteral("--html")) || arguments.contains(QStringLiteral("--pdf"));
 }
 
 int runExportCommand(const QStringList& arguments, const QDate& today, QTextStream& out, QTextStream& err)
@@ -120,7 +142,16 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
     } catch (const CWin32Error& error) {
         err << "marshfield export: the default report templates cannot be installed: " << error.message() << '\n';
     }
-    const QString outputPath = QFileInfo(options->output).absoluteFilePath();
+    const QString finalPath = QFileInfo(options->output).absoluteFilePath();
+    // A page or PDF is made from the schedule document in the data folder, where the browser
+    // finds the template's style sheet beside it, as in the preview.
+    const bool viaBrowser = options->format != Format::Xml;
+    const QString outputPath =
+        viaBrowser ? MakeTempFilePath(dataFolder, QStringLiteral("VRE"), QStringLiteral("XML")) : finalPath;
+    if (outputPath.isEmpty()) {
+        err << "marshfield export: no report file can be made in " << dataFolder << '\n';
+        return kFailed;
+    }
 
     QString style;
     bool written = false;
@@ -154,5 +185,18 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
         err << "marshfield export: there is no report template for this schedule in " << dataFolder << '\n';
         return kFailed;
     }
-    return written ? kDone : kFailed;
+    if (!written || !viaBrowser)
+        return written ? kDone : kFailed;
+
+    QString error;
+    ReportViewer* viewer = LoadReportViewer(&error);
+    const bool rendered =
+        viewer && (options->format == Format::Html ? viewer->exportHtml(outputPath, finalPath, &error)
+                                                   : viewer->exportPdf(outputPath, finalPath, &error));
+    QFile::remove(outputPath);
+    if (!rendered) {
+        err << "marshfield export: " << error << '\n';
+        return kFailed;
+    }
+    return kDone;
 }

@@ -15,8 +15,7 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARSHFIELD_SANITIZE
 cmake --build build/asan
 ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE plain
 
-if [ -n "$(ctest --test-dir build/asan -N -L plain | grep 'Test #' || true)" ]; then
-    cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARSHFIELD_SANITIZE=OFF >/dev/null
-    cmake --build build/plain
-    ctest --test-dir build/plain --output-on-failure -j "$jobs" -L plain
-fi
+# Only what the browser tests need is built here.
+cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARSHFIELD_SANITIZE=OFF -DMARSHFIELD_BENCHMARKS=OFF >/dev/null
+cmake --build build/plain --target tests_preview marshfield marshfield_browser
+ctest --test-dir build/plain --output-on-failure -j "$jobs" -L plain

@@ -9,11 +9,17 @@
 #include "core/LanguageTable.h"
 #include "core/ResourceSource.h"
 #include "platform/KnownFolders.h"
+#include "platform/TempFileName.h"
+#include "platform/UserMessages.h"
+#include "report/DataFolders.h"
+#include "report/ReportViewer.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -218,7 +224,35 @@ void CMarshfieldPropertySheet::savePlacement()
 
 void CMarshfieldPropertySheet::preview()
 {
-    notAvailableYet();
+    const QString folder = GetUserDataFolder();
+    const QString report = MakeTempFilePath(folder, QStringLiteral("VRE"), QStringLiteral("XML"));
+    if (report.isEmpty()) {
+        Prompts::tell(this, Prompts::Icon::Error,
+                      tr("Marshfield cannot make a report file in %1.").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    const MessageSink messages = UserMessages::defaultSink();
+    bool written = false;
+    if (m_tabs->currentIndex() == 0) {
+        ElderlyInfirmScheduleRequest request = m_elderlyInfirm->scheduleRequest();
+        request.stylesheetHref = StylesheetReference(folder + m_elderlyInfirm->GetStylesheetFileName());
+        request.outputPath = report;
+        written = WriteElderlyInfirmSchedule(request, messages);
+    } else {
+        ShepherdingScheduleRequest request = shepherdingPage()->scheduleRequest();
+        request.stylesheetHref = StylesheetReference(folder + shepherdingPage()->GetStylesheetFileName());
+        request.outputPath = report;
+        written = WriteShepherdingSchedule(request, messages);
+    }
+    if (!written)
+        return; // the generator has said why
+    QString error;
+    if (ReportViewer* viewer = LoadReportViewer(&error))
+        viewer->preview(this, m_profile, report);
+    else
+        Prompts::tell(this, Prompts::Icon::Error, tr("The report preview cannot be started: %1").arg(error));
+    QFile::remove(report);
+    emit previewClosed();
 }
 
 void CMarshfieldPropertySheet::showAbout()

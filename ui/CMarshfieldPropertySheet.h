@@ -34,14 +34,18 @@ public:
 signals:
     // Emitted once the window has been shown for the first time.
     void firstShown();
+    // A Preview command has ended and its report file is gone.
+    void previewClosed();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private slots:
+public slots:
     void preview();
+
+private slots:
     void showAbout();
     void showHelp();
     void notAvailableYet();

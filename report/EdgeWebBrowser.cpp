@@ -1,0 +1,255 @@
+#include "EdgeWebBrowser.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace {
+
+// A page whose script dialogs can be switched off.
+class ReportPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    bool scriptDialogs = true;
+
+protected:
+    void javaScriptAlert(const QUrl& origin, const QString& message) override
+    {
+        if (scriptDialogs)
+            QWebEnginePage::javaScriptAlert(origin, message);
+    }
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
+    {
+        return scriptDialogs && QWebEnginePage::javaScriptConfirm(origin, message);
+    }
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
+    {
+        return scriptDialogs && QWebEnginePage::javaScriptPrompt(origin, message, value, result);
+    }
+};
+
+// Paper wants no more; 1200 dots per inch would make each page image 150 MB.
+constexpr int kPrintResolution = 300;
+
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.2, 0.2, 0.2, 0.2),
+                       QPageLayout::Inch);
+}
+
+} // namespace
+
+QString MakeNavigableAddress(const QString& text)
+{
+    if (text.contains(QStringLiteral("://")))
+        return text;
+    // A file path keeps every character, '#', '%' and spaces included, by being encoded.
+    if (text.startsWith(QLatin1Char('/')))
+        return QString::fromUtf8(QUrl::fromLocalFile(text).toEncoded());
+    if (text.size() > 1 && text[1] == QLatin1Char(':'))
+        return QStringLiteral("file://") + text;
+    return QStringLiteral("http://") + text;
+}
+
+void PrepareWebEngine()
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    static bool quiet = false;
+    if (!quiet) {
+        quiet = true;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    }
+}
+
+CWebBrowser::CWebBrowser(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("browser"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_callbacks[BrowserEvent::Created] = nullptr;
+    m_callbacks[BrowserEvent::NavigationDone] = nullptr;
+}
+
+CWebBrowser::~CWebBrowser()
+{
+    m_callbacks.clear();
+    ReleaseWebView();
+}
+
+void CWebBrowser::SetCallback(BrowserEvent event, std::function<void()> callback)
+{
+    m_callbacks[event] = std::move(callback);
+}
+
+void CWebBrowser::postCallback(BrowserEvent event)
+{
+    // Queued on this object, so it runs after the current event and never once we are gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this, event] {
+            const auto it = m_callbacks.find(event);
+            if (it != m_callbacks.end() && it->second)
+                it->second();
+        },
+        Qt::QueuedConnection);
+}
+
+void CWebBrowser::StartWebView()
+{
+    ReleaseWebView();
+    PrepareWebEngine();
+
+    // A profile without a storage name is off the record: no cache or cookies on disk.
+    m_profile = new QWebEngineProfile(this);
+    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    QWebEngineSettings* settings = m_profile->settings();
+    // The report is a file that loads its template and style sheet beside it.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+
+    m_page = new ReportPage(m_profile, this);
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("webView"));
+    m_view->setPage(m_page);
+    layout()->addWidget(m_view);
+
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_lastLoadSucceeded = ok;
+        m_page->setZoomFactor(1.0);
+        postCallback(BrowserEvent::NavigationDone);
+    });
+    connect(m_page, &QWebEnginePage::titleChanged, this, [this] { postCallback(BrowserEvent::TitleChanged); });
+    connect(m_page, &QWebEnginePage::printRequested, this,
+            [this] { QMetaObject::invokeMethod(this, &CWebBrowser::ShowPrintPreview, Qt::QueuedConnection); });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status != QWebEnginePage::NormalTerminationStatus)
+                    emit browserFailed(tr("The browser that shows the report stopped (exit code %1).").arg(exitCode));
+            });
+    postCallback(BrowserEvent::Created);
+}
+
+void CWebBrowser::ReleaseWebView()
+{
+    // The page must go before its profile.
+    if (m_view)
+        m_view->setPage(nullptr);
+    delete m_view;
+    delete m_page;
+    delete m_profile;
+    m_view = nullptr;
+    m_page = nullptr;
+    m_profile = nullptr;
+}
+
+void CWebBrowser::Navigate(const QString& address, std::function<void()> whenDone)
+{
+    if (!m_view)
+        return;
+    m_callbacks[BrowserEvent::NavigationDone] = std::move(whenDone);
+    m_view->load(QUrl(MakeNavigableAddress(address), QUrl::StrictMode));
+}
+
+void CWebBrowser::ShowHtml(const QString& html)
+{
+    if (m_view)
+        m_page->setHtml(html);
+}
+
+void CWebBrowser::DisableScriptDialogs()
+{
+    if (m_page)
+        static_cast<ReportPage*>(m_page)->scriptDialogs = false;
+}
+
+void CWebBrowser::RunScript(const QString& script)
+{
+    if (m_page)
+        m_page->runJavaScript(script);
+}
+
+QString CWebBrowser::title() const
+{
+    return m_page ? m_page->title() : QString();
+}
+
+void CWebBrowser::PrintToPDF(const QString& path, std::function<void(const QString&, bool)> done)
+{
+    if (!m_page)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(m_page, &QWebEnginePage::pdfPrintingFinished, this,
+                          [connection, done](const QString& file, bool success) {
+                              QObject::disconnect(*connection);
+                              if (done)
+                                  done(file, success);
+                          });
+    m_page->printToPdf(path, reportPageLayout());
+}
+
+void CWebBrowser::ShowPrintPreview()
+{
+    if (!m_page || m_printing)
+        return;
+    m_printing = true;
+    // The pages are laid out once, exactly as Save as PDF lays them out, and the print preview
+    // draws those pages. (QWebEngineView::print in Qt 6.4 lays them out a little wider than
+    // the printable area, and the right edge of a full-width table is lost.)
+    QByteArray pdf;
+    QEventLoop loop;
+    m_page->printToPdf(
+        [&](const QByteArray& bytes) {
+            pdf = bytes;
+            loop.quit();
+        },
+        reportPageLayout());
+    loop.exec();
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument pages;
+    pages.load(&buffer);
+    if (pdf.isEmpty() || pages.pageCount() == 0) {
+        m_printing = false;
+        emit browserFailed(tr("The report could not be laid out for printing."));
+        return;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(kPrintResolution);
+    printer.setPageLayout(reportPageLayout());
+    // The pages already hold their margins, so they are drawn from the paper's corner.
+    printer.setFullPage(true);
+    QPrintPreviewDialog dialog(&printer, window());
+    dialog.setObjectName(QStringLiteral("printPreview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&pages](QPrinter* target) {
+        QPainter painter(target);
+        const QRect paper(QPoint(0, 0), target->paperRect(QPrinter::DevicePixel).size().toSize());
+        for (int page = 0; page < pages.pageCount(); ++page) {
+            if (page > 0)
+                target->newPage();
+            painter.drawImage(paper, pages.render(page, paper.size()));
+        }
+    });
+    dialog.exec();
+    m_printing = false;
+}

@@ -1,0 +1,56 @@
+#include "TemplateCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <tinyxml2.h>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TemplateCheck", text);
+}
+
+QByteArray readHead(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.read(4096) : QByteArray();
+}
+
+} // namespace
+
+QString StylesheetFileOf(const QString& reportFile)
+{
+    static const QRegularExpression instruction(QStringLiteral(R"(<\?xml-stylesheet\s[^?]*href\s*=\s*(["'])(.*?)\1)"));
+    const QRegularExpressionMatch match = instruction.match(QString::fromUtf8(readHead(reportFile)));
+    if (!match.hasMatch())
+        return QString();
+    const QString href = match.captured(2);
+    const QUrl url(href);
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (url.isRelative() && !href.isEmpty())
+        return QFileInfo(reportFile).dir().filePath(QUrl::fromPercentEncoding(href.toUtf8()));
+    return QString();
+}
+
+QString ReportTemplateProblem(const QString& reportFile)
+{
+    if (!QFileInfo(reportFile).isFile())
+        return tr("The report %1 cannot be found.").arg(QDir::toNativeSeparators(reportFile));
+    const QString stylesheet = StylesheetFileOf(reportFile);
+    if (stylesheet.isEmpty())
+        return tr("The report names no report template.");
+    if (!QFileInfo(stylesheet).isFile())
+        return tr("The report template %1 cannot be found.").arg(QDir::toNativeSeparators(stylesheet));
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(QFile::encodeName(stylesheet).constData()) != tinyxml2::XML_SUCCESS)
+        return tr("The report template %1 cannot be read: %2")
+            .arg(QDir::toNativeSeparators(stylesheet), QString::fromUtf8(document.ErrorStr()));
+    return QString();
+}

@@ -1,0 +1,203 @@
+#include "PreviewFixture.h"
+
+#include "core/ShepherdingRota.h"
+#include "ui/CMarshfieldPropertySheet.h"
+
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// Catches what the program asks the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class PreviewTest : public PreviewFixture {
+protected:
+    void storeElderlyRota()
+    {
+        const std::pair<const char*, QStringList> lists[] = {
+            {"ElderElderly", {QStringLiteral("Jones"), QStringLiteral("King")}},
+            {"PublisherElderly", {QStringLiteral("Adams"), QStringLiteral("Brown"), QStringLiteral("Clark")}},
+        };
+        for (const auto& [section, names] : lists) {
+            const QString s = QString::fromUtf8(section);
+            const QString stem =
+                s == QLatin1String("ElderElderly") ? QStringLiteral("Elder") : QStringLiteral("Publisher");
+            m_profile.WriteProfileInt(s,
+                                      s == QLatin1String("ElderElderly") ? QStringLiteral("NumberElders")
+                                                                         : QStringLiteral("NumberPublishers"),
+                                      static_cast<int>(names.size()));
+            for (int i = 0; i < names.size(); ++i)
+                m_profile.WriteProfileString(s, numberedName(stem, i), names[i]);
+        }
+        m_profile.WriteProfileInt(QStringLiteral("ElderlySettings"), QStringLiteral("StartPublisher"), 1);
+        m_profile.WriteProfileInt(QStringLiteral("ElderlySettings"), QStringLiteral("NumMonths"), 1);
+    }
+    std::unique_ptr<CMarshfieldPropertySheet> openSheet()
+    {
+        auto sheet = std::make_unique<CMarshfieldPropertySheet>(m_profile, [] { return QDate(2025, 11, 20); });
+        sheet->show();
+        return sheet;
+    }
+    QStringList reportFiles() const
+    {
+        return QDir(dataHome() + QStringLiteral("/Marshfield")).entryList({QStringLiteral("VRE*")}, QDir::Files);
+    }
+    // Runs Preview; `whileShown` gets the dialog once its report (or error page) is loaded.
+    void preview(CMarshfieldPropertySheet& sheet, std::function<void(CReportPreviewDlg*)> whileShown)
+    {
+        bool ran = false;
+        whenShown<CReportPreviewDlg>([&, whileShown](CReportPreviewDlg* dialog) {
+            bool shown = false;
+            QObject::connect(dialog, &CReportPreviewDlg::reportShown, dialog, [&shown] { shown = true; });
+            // It may already be there.
+            waitUntil(
+                [&] { return shown || (dialog->browser()->hasWebView() && !pageText(dialog->browser()).isEmpty()); });
+            whileShown(dialog);
+            ran = true;
+            dialog->accept();
+        });
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("previewButton")), Qt::LeftButton);
+        EXPECT_TRUE(ran);
+    }
+};
+
+} // namespace
+
+TEST_F(PreviewTest, ThePreviewShowsTheRotaAndLeavesNoFileBehind)
+{
+    storeElderlyRota();
+    auto sheet = openSheet();
+    preview(*sheet, [this](CReportPreviewDlg* dialog) {
+        EXPECT_EQ(reportFiles().size(), 1);
+        const QString text = pageText(dialog->browser());
+        for (const char* word : {"Jones", "King", "Adams", "Brown", "Clark", "November", "Week 1", "Week 4"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
+        // November 2025's Mondays.
+        for (const char* day : {"\t3\t", "\t10\t", "\t17\t", "\t24"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(day))) << day;
+        EXPECT_EQ(evaluate(dialog->browser(), QStringLiteral("document.documentElement.dir")), QStringLiteral("ltr"));
+    });
+    EXPECT_TRUE(reportFiles().isEmpty());
+}
+
+TEST_F(PreviewTest, ShepherdingPreviewRightToLeftInArabic)
+{
+    ShepherdingRota rota;
+    rota.addGroup(FieldServiceGroup{QStringLiteral("North"),
+                                    QStringLiteral("Brown"),
+                                    QString(),
+                                    false,
+                                    {FamilyEntry{QStringLiteral("Abel"), QString(), true}}});
+    rota.SaveGroups(m_profile);
+    m_profile.WriteProfileInt(QString(), QStringLiteral("ActivePage"), 1);
+    ResourceSource::LoadLanguageLibrary(19, QString());
+    auto sheet = openSheet();
+    ASSERT_EQ(sheet->tabs()->currentIndex(), 1);
+    preview(*sheet, [](CReportPreviewDlg* dialog) {
+        EXPECT_EQ(evaluate(dialog->browser(), QStringLiteral("document.documentElement.dir")), QStringLiteral("rtl"));
+        const QString text = pageText(dialog->browser());
+        EXPECT_TRUE(text.contains(QStringLiteral("North")) && text.contains(QStringLiteral("Abel")))
+            << text.toStdString();
+    });
+}
+
+TEST_F(PreviewTest, AnyCharactersInTheDataFolderPath)
+{
+    const QString data = path(QStringLiteral("My Data #1 100%/Dünya ünï"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    installTemplates(data + QStringLiteral("/Marshfield/"));
+    storeElderlyRota();
+    auto sheet = openSheet();
+    preview(*sheet, [](CReportPreviewDlg* dialog) {
+        const QString text = pageText(dialog->browser());
+        EXPECT_TRUE(text.contains(QStringLiteral("Jones")) && text.contains(QStringLiteral("Week 5")))
+            << text.toStdString();
+        // The style sheet was found too.
+        EXPECT_EQ(evaluate(dialog->browser(), QStringLiteral("document.styleSheets.length > 0 && "
+                                                             "document.styleSheets[0].cssRules.length > 0")),
+                  QStringLiteral("true"));
+    });
+}
+
+TEST_F(PreviewTest, AMissingTemplateGivesAReadablePage)
+{
+    storeElderlyRota();
+    auto sheet = openSheet();
+    QFile::remove(dataHome() + QStringLiteral("/Marshfield/ElderlyInfirm-Schedule-v1.xsl"));
+    preview(*sheet, [](CReportPreviewDlg* dialog) {
+        const QString text = pageText(dialog->browser());
+        EXPECT_TRUE(text.contains(QStringLiteral("The report cannot be shown"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("cannot be found")));
+    });
+    EXPECT_TRUE(reportFiles().isEmpty());
+}
+
+TEST_F(PreviewTest, SaveAsPdfWritesAndOpensThePdfOrSaysItCouldNot)
+{
+    storeElderlyRota();
+    OpenedUrls opened;
+    auto sheet = openSheet();
+    const QString pdf = path(QStringLiteral("Schedule.pdf"));
+    preview(*sheet, [&](CReportPreviewDlg* dialog) {
+        auto* save = dialog->findChild<QPushButton*>(QStringLiteral("saveAsPdfButton"));
+        m_prompts.saveNames.push_back(std::nullopt); // cancelled: nothing happens
+        QTest::mouseClick(save, Qt::LeftButton);
+        m_prompts.saveNames.push_back(pdf);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return !opened.urls.isEmpty(); }));
+        m_prompts.saveNames.push_back(path(QStringLiteral("gone/Schedule.pdf")));
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return !m_prompts.shown.empty(); }));
+    });
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls.front(), QUrl::fromLocalFile(pdf));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Jones")) && text.contains(QStringLiteral("Clark"))) << text.toStdString();
+    EXPECT_EQ(m_prompts.filters.front(), QStringLiteral("Save as PDF|PDF Files (*.PDF *.pdf)"));
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_TRUE(m_prompts.shown[0].text.contains(QStringLiteral("could not be written")));
+}
+
+TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
+{
+    storeElderlyRota();
+    for (const char* format : {"--html", "--pdf"}) {
+        QProcess marshfield;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        marshfield.setProcessEnvironment(environment);
+        const QString out = path(QStringLiteral("schedule") + QString::fromLatin1(format).mid(1, 4));
+        marshfield.start(QStringLiteral(MARSHFIELD_EXECUTABLE),
+                         {QStringLiteral("export"), QStringLiteral("elderly"), QStringLiteral("--start-month"),
+                          QStringLiteral("3"), QString::fromLatin1(format), QStringLiteral("-o"), out});
+        ASSERT_TRUE(marshfield.waitForFinished(60000));
+        EXPECT_EQ(marshfield.exitCode(), 0) << marshfield.readAllStandardError().constData();
+        if (QByteArray(format) == "--html") {
+            QFile html(out);
+            ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+            const QString page = QString::fromUtf8(html.readAll());
+            EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+            EXPECT_TRUE(page.contains(QStringLiteral("<style>")) && !page.contains(QStringLiteral("<link")));
+            EXPECT_TRUE(page.contains(QStringLiteral("Jones")) && page.contains(QStringLiteral("March")));
+        } else {
+            EXPECT_TRUE(pdfText(out).contains(QStringLiteral("Jones")));
+        }
+    }
+    EXPECT_TRUE(reportFiles().isEmpty());
+}
+
+#include "PreviewTest.moc"
