@@ -4,6 +4,8 @@
 #include "ui/CMarshfieldPropertySheet.h"
 
 #include <QDesktopServices>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
@@ -112,6 +114,28 @@ TEST_F(PreviewTest, ShepherdingPreviewRightToLeftInArabic)
         EXPECT_TRUE(text.contains(QStringLiteral("North")) && text.contains(QStringLiteral("Abel")))
             << text.toStdString();
     });
+}
+
+TEST_F(PreviewTest, PrintPreviewShowsThePagesToPrint)
+{
+    storeElderlyRota();
+    auto sheet = openSheet();
+    int pages = 0;
+    bool printed = false;
+    preview(*sheet, [&](CReportPreviewDlg* dialog) {
+        whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* print) {
+            auto* widget = print->findChild<QPrintPreviewWidget*>();
+            waitUntil([&] { return widget && widget->pageCount() > 0; });
+            pages = widget ? widget->pageCount() : 0;
+            printed = true;
+            print->reject();
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("saveAsPdfButton"))->setFocus();
+        dialog->findChild<QPushButton*>(QStringLiteral("printPreviewButton"))->setFocus();
+        QTest::keyClick(dialog, Qt::Key_Return); // Print Preview is the default button
+        waitUntil([&] { return printed; });
+    });
+    EXPECT_EQ(pages, 1);
 }
 
 TEST_F(PreviewTest, AnyCharactersInTheDataFolderPath)
