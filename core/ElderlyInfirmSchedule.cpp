@@ -14,13 +14,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-XMLElement* appendChild(XMLElement* parent, const char* name)
-{
-    XMLElement* child = parent->GetDocument()->NewElement(name);
-    parent->InsertEndChild(child);
-    return child;
-}
-
 QDate firstMondayOf(int year, int month)
 {
     QDate day(year, month + 1, 1);
@@ -81,26 +74,26 @@ std::optional<ScheduleDocument> BuildElderlyInfirmSchedule(const ElderlyInfirmSc
         publishers.push_back(ToUtf8(name));
 
     for (const QString& elderName : request.elders) {
-        XMLElement* elder = appendChild(schedule.root, "Elder");
+        XMLElement* elder = AppendElement(schedule.root, "Elder");
         elder->SetAttribute("Name", ToUtf8(elderName).constData());
-        XMLElement* calendars = appendChild(elder, "Calendars");
+        XMLElement* calendars = AppendElement(elder, "Calendars");
 
         QDate monday = firstMonday;
         int next = elderStart;
         for (int k = 0; k < months; ++k) {
             const int month = (startMonth + k) % 12;
-            XMLElement* calendar = appendChild(calendars, "Calendar");
+            XMLElement* calendar = AppendElement(calendars, "Calendar");
             calendar->SetAttribute("Month", monthNames[static_cast<size_t>(month)].constData());
-            XMLElement* publisherList = appendChild(calendar, "Publishers");
+            XMLElement* publisherList = AppendElement(calendar, "Publishers");
 
             QDate week = monday;
             for (int slot = 0; slot < perMonth; ++slot) {
                 const int chosen = next <= last ? next : 0;
-                XMLElement* publisher = appendChild(publisherList, "Publisher");
+                XMLElement* publisher = AppendElement(publisherList, "Publisher");
                 publisher->SetAttribute("Name", publishers[static_cast<size_t>(chosen)].constData());
-                XMLElement* weeks = appendChild(publisher, "Weeks");
+                XMLElement* weeks = AppendElement(publisher, "Weeks");
                 for (week = monday; week.month() == month + 1; week = week.addDays(7))
-                    appendChild(weeks, "Week")->SetAttribute("Day", week.day());
+                    AppendElement(weeks, "Week")->SetAttribute("Day", week.day());
                 next = chosen + 1;
             }
             monday = week;

@@ -40,6 +40,13 @@ ScheduleDocument BeginScheduleDocument(const QString& stylesheetHref)
     return schedule;
 }
 
+tinyxml2::XMLElement* AppendElement(tinyxml2::XMLElement* parent, const char* name)
+{
+    tinyxml2::XMLElement* child = parent->GetDocument()->NewElement(name);
+    parent->InsertEndChild(child);
+    return child;
+}
+
 void AddLabel(tinyxml2::XMLElement* labels, const char* name, int number)
 {
     tinyxml2::XMLElement* label = labels->GetDocument()->NewElement(name);

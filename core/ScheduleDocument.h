@@ -33,6 +33,8 @@ ScheduleDocument BeginScheduleDocument(const QString& stylesheetHref);
 // Appends <name>text of string `number`</name> to "Labels".
 void AddLabel(tinyxml2::XMLElement* labels, const char* name, int number);
 QByteArray ToUtf8(const QString& text);
+// Appends a new, empty element `name` as the last child of `parent` and returns it.
+tinyxml2::XMLElement* AppendElement(tinyxml2::XMLElement* parent, const char* name);
 
 // The document as it is saved: UTF-8 without a byte-order mark, indented, LF line ends.
 QByteArray PrintScheduleDocument(const tinyxml2::XMLDocument& document);

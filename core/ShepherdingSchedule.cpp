@@ -11,13 +11,6 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-XMLElement* appendChild(XMLElement* parent, const char* name)
-{
-    XMLElement* child = parent->GetDocument()->NewElement(name);
-    parent->InsertEndChild(child);
-    return child;
-}
-
 // Own families (those a servant-led group hands to an elder excluded) interleaved with the
 // families this overseer shepherds in other groups; surplus adopted families come last.
 std::vector<const FamilyEntry*> scheduleList(const ShepherdingScheduleRequest& request, size_t groupIndex)
@@ -77,16 +70,16 @@ ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& requ
 
     for (size_t g = 0; g < request.groups.size(); ++g) {
         const FieldServiceGroup& group = request.groups[g];
-        XMLElement* elder = appendChild(schedule.root, "Elder");
+        XMLElement* elder = AppendElement(schedule.root, "Elder");
         elder->SetAttribute("Name", ToUtf8(group.overseer).constData());
         elder->SetAttribute("Group", ToUtf8(group.name).constData());
-        XMLElement* calendar = appendChild(elder, "Calendar");
+        XMLElement* calendar = AppendElement(elder, "Calendar");
 
         int month = startMonth;
         const auto startMonthElement = [&] {
-            XMLElement* monthElement = appendChild(calendar, "Month");
+            XMLElement* monthElement = AppendElement(calendar, "Month");
             monthElement->SetAttribute("Month", monthNames[static_cast<size_t>(month)].constData());
-            return appendChild(monthElement, "Families");
+            return AppendElement(monthElement, "Families");
         };
         XMLElement* families = startMonthElement();
         int count = 0;
@@ -96,7 +89,7 @@ ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& requ
                 families = startMonthElement();
                 count = 0;
             }
-            appendChild(families, "Family")->SetText(ToUtf8(family->name).constData());
+            AppendElement(families, "Family")->SetText(ToUtf8(family->name).constData());
             ++count;
         }
     }

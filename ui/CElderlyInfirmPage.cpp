@@ -1,16 +1,14 @@
 #include "CElderlyInfirmPage.h"
 
 #include "CEditTextDlg.h"
-#include "Icons.h"
 #include "Prompts.h"
+#include "StylePicker.h"
 
 #include "core/AppProfile.h"
 #include "core/MonthNames.h"
 #include "core/ResourceSource.h"
 #include "platform/KnownFolders.h"
-#include "report/CWin32Error.h"
 #include "report/DataFolders.h"
-#include "report/ReportTemplates.h"
 #include "report/TemplateStyles.h"
 
 #include <QComboBox>
@@ -21,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,38 +127,27 @@ void CElderlyInfirmPage::buildLayout()
     columns->addWidget(publishers, 1);
     columns->addWidget(settings, 1);
 
-    // Style row.
-    auto* styleLabel = new QLabel(tr("&Style:"), this);
-    m_style = dropDown(QStringLiteral("style"), this);
-    styleLabel->setBuddy(m_style);
-    m_import = new QToolButton(this);
-    m_import->setObjectName(QStringLiteral("importTemplates"));
-    m_import->setIcon(Icons::importTemplate());
-    m_import->setToolTip(tr("Import report templates"));
-    m_import->setAutoRaise(false);
-    auto* styleRow = new QHBoxLayout;
-    styleRow->addWidget(styleLabel);
-    styleRow->addWidget(m_style, 1);
-    styleRow->addWidget(m_import);
+    m_style = new StylePicker(TemplatePatterns::ElderlyInfirmImportPrefix, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(styleRow);
+    layout->addWidget(m_style);
 
     connect(m_startPublisher, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::startPublisherChosen);
     connect(m_pubPerMonth, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::pubPerMonthChosen);
     connect(m_numMonths, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::numMonthsChosen);
-    connect(m_style, &QComboBox::currentIndexChanged, this, &CElderlyInfirmPage::styleChosen);
-    connect(m_import, &QToolButton::clicked, this, &CElderlyInfirmPage::importTemplates);
+    connect(m_style, &StylePicker::styleChosen, this, &CElderlyInfirmPage::styleChosen);
+    connect(m_style, &StylePicker::stylesImported, this, [this](const QStringList& titles) {
+        for (const QString& title : titles)
+            m_rota.addStyle(title);
+    });
 }
 
 void CElderlyInfirmPage::initialize()
 {
-    const QSignalBlocker blockStyle(m_style);
     m_rota.setAvailableStyles(StyleTitles(GetUserDataFolder(), TemplatePatterns::ElderlyInfirmStyles));
     m_rota.LoadElderlyInfirmRota(m_profile);
-    m_style->addItems(m_rota.styles());
-    m_style->setCurrentIndex(m_rota.styleIndex());
+    m_style->setTitles(m_rota.styles(), m_rota.styleIndex());
 
     showList(List::Elders, -1);
     showList(List::Publishers, -1);
@@ -309,27 +295,9 @@ void CElderlyInfirmPage::styleChosen(int index)
     m_rota.SaveElderlyInfirmRota(m_profile, false, false);
 }
 
-void CElderlyInfirmPage::importTemplates()
-{
-    QStringList titles = m_rota.styles();
-    try {
-        ImportTemplates(TemplatePatterns::ElderlyInfirmImportPrefix, titles,
-                        [this](const QString& filter, const QString& suffix) {
-                            return Prompts::current().openFiles(this, filter, suffix);
-                        });
-    } catch (const CWin32Error&) {
-        // A failed import is not reported; what was copied before the failure is listed.
-    }
-    for (qsizetype i = m_rota.styles().size(); i < titles.size(); ++i) {
-        m_rota.addStyle(titles[i]);
-        const QSignalBlocker block(m_style);
-        m_style->addItem(titles[i]);
-    }
-}
-
 QString CElderlyInfirmPage::GetStylesheetFileName() const
 {
-    return m_style->currentText() + QStringLiteral(".xsl");
+    return m_style->stylesheetFileName();
 }
 
 ElderlyInfirmScheduleRequest CElderlyInfirmPage::scheduleRequest() const

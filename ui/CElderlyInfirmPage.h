@@ -12,7 +12,7 @@ class AppProfile;
 class QComboBox;
 class QListWidget;
 class QPushButton;
-class QToolButton;
+class StylePicker;
 
 using Clock = std::function<QDate()>;
 
@@ -36,7 +36,6 @@ public slots:
     void addPublisher();
     void editPublisher();
     void deletePublisher();
-    void importTemplates();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +70,5 @@ private:
     QComboBox* m_numMonths = nullptr;
     QComboBox* m_pubPerMonth = nullptr;
     QComboBox* m_startPublisher = nullptr;
-    QComboBox* m_style = nullptr;
-    QToolButton* m_import = nullptr;
+    StylePicker* m_style = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "CMoveFamilyDlg.h"
 #include "Icons.h"
 #include "Prompts.h"
+#include "StylePicker.h"
 
 #include "core/AppProfile.h"
 #include "core/GroupEditor.h"
@@ -12,9 +13,7 @@
 #include "core/ResourceSource.h"
 #include "core/StyleChoice.h"
 #include "platform/KnownFolders.h"
-#include "report/CWin32Error.h"
 #include "report/DataFolders.h"
-#include "report/ReportTemplates.h"
 #include "report/TemplateStyles.h"
 
 #include <QApplication>
@@ -25,7 +24,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -130,44 +128,28 @@ void CShepherdingPage::buildLayout()
     columns->addWidget(groupsBox, 2);
     columns->addWidget(settings, 1);
 
-    auto* styleLabel = new QLabel(tr("St&yle:"), this);
-    m_style = new QComboBox(this);
-    m_style->setObjectName(QStringLiteral("style"));
-    styleLabel->setBuddy(m_style);
-    m_import = new QToolButton(this);
-    m_import->setObjectName(QStringLiteral("importTemplates"));
-    m_import->setIcon(Icons::importTemplate());
-    m_import->setToolTip(tr("Import report templates"));
-    auto* styleRow = new QHBoxLayout;
-    styleRow->addWidget(styleLabel);
-    styleRow->addWidget(m_style, 1);
-    styleRow->addWidget(m_import);
+    m_style = new StylePicker(TemplatePatterns::ShepherdingImportPrefix, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(styleRow);
+    layout->addWidget(m_style);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CShepherdingPage::selectionChanged);
     connect(m_familiesPerMonth, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_rota.setFamiliesPerMonthIndex(index);
         m_rota.SaveFamiliesPerMonth(m_profile);
     });
-    connect(m_style, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_rota.setStylesheet(index >= 0 ? m_style->itemText(index) : QString());
+    connect(m_style, &StylePicker::styleChosen, this, [this](int index) {
+        m_rota.setStylesheet(index >= 0 ? m_style->titles().at(index) : QString());
         m_rota.SaveStylesheet(m_profile);
     });
-    connect(m_import, &QToolButton::clicked, this, &CShepherdingPage::importTemplates);
 }
 
 void CShepherdingPage::initialize()
 {
     m_rota.LoadReportSettings(m_profile);
-    {
-        const QSignalBlocker block(m_style);
-        const QStringList titles = StyleTitles(GetUserDataFolder(), TemplatePatterns::ShepherdingStyles);
-        m_style->addItems(titles);
-        m_style->setCurrentIndex(ChooseStyle(titles, m_rota.stylesheet()));
-    }
+    const QStringList titles = StyleTitles(GetUserDataFolder(), TemplatePatterns::ShepherdingStyles);
+    m_style->setTitles(titles, ChooseStyle(titles, m_rota.stylesheet()));
 
     m_tree->setIconSize(QSize(16, 16));
     m_root = new QTreeWidgetItem(m_tree, {ResourceSource::LoadString(RootText)});
@@ -424,28 +406,9 @@ void CShepherdingPage::moveDown()
     moveFamilyItem(item, index + 1);
 }
 
-void CShepherdingPage::importTemplates()
-{
-    QStringList titles;
-    for (int i = 0; i < m_style->count(); ++i)
-        titles.append(m_style->itemText(i));
-    const qsizetype before = titles.size();
-    try {
-        ImportTemplates(TemplatePatterns::ShepherdingImportPrefix, titles,
-                        [this](const QString& filter, const QString& suffix) {
-                            return Prompts::current().openFiles(this, filter, suffix);
-                        });
-    } catch (const CWin32Error&) {
-        // A failed import is not reported; what was copied before the failure is listed.
-    }
-    const QSignalBlocker block(m_style);
-    for (qsizetype i = before; i < titles.size(); ++i)
-        m_style->addItem(titles[i]);
-}
-
 QString CShepherdingPage::GetStylesheetFileName() const
 {
-    return m_style->currentText() + QStringLiteral(".xsl");
+    return m_style->stylesheetFileName();
 }
 
 ShepherdingScheduleRequest CShepherdingPage::scheduleRequest() const

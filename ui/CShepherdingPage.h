@@ -10,7 +10,7 @@
 class AppProfile;
 class QComboBox;
 class QPushButton;
-class QToolButton;
+class StylePicker;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -38,7 +38,6 @@ public slots:
     void moveToTop();
     void moveUp();
     void moveDown();
-    void importTemplates();
 
 private:
     enum class ItemKind { Root, Group, Overseer, Assistant, Families, Family };
@@ -75,6 +74,5 @@ private:
     QPushButton* m_moveDown = nullptr;
     QComboBox* m_startMonth = nullptr;
     QComboBox* m_familiesPerMonth = nullptr;
-    QComboBox* m_style = nullptr;
-    QToolButton* m_import = nullptr;
+    StylePicker* m_style = nullptr;
 };

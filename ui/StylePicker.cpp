@@ -1,0 +1,81 @@
+#include "StylePicker.h"
+
+#include "Icons.h"
+#include "Prompts.h"
+
+#include "report/CWin32Error.h"
+#include "report/ReportTemplates.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+StylePicker::StylePicker(const QString& importPrefix, QWidget* parent)
+    : QWidget(parent)
+    , m_importPrefix(importPrefix)
+{
+    auto* label = new QLabel(tr("St&yle:"), this);
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("style"));
+    label->setBuddy(m_combo);
+    m_import = new QToolButton(this);
+    m_import->setObjectName(QStringLiteral("importTemplates"));
+    m_import->setIcon(Icons::importTemplate());
+    m_import->setToolTip(tr("Import report templates"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(m_combo, 1);
+    layout->addWidget(m_import);
+    connect(m_combo, &QComboBox::currentIndexChanged, this, &StylePicker::styleChosen);
+    connect(m_import, &QToolButton::clicked, this, &StylePicker::importTemplates);
+}
+
+void StylePicker::setTitles(const QStringList& titles, int current)
+{
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+    m_combo->addItems(titles);
+    m_combo->setCurrentIndex(current);
+}
+
+QStringList StylePicker::titles() const
+{
+    QStringList titles;
+    for (int i = 0; i < m_combo->count(); ++i)
+        titles.append(m_combo->itemText(i));
+    return titles;
+}
+
+int StylePicker::currentIndex() const
+{
+    return m_combo->currentIndex();
+}
+
+QString StylePicker::stylesheetFileName() const
+{
+    return m_combo->currentText() + QStringLiteral(".xsl");
+}
+
+void StylePicker::importTemplates()
+{
+    QStringList titles = this->titles();
+    const qsizetype before = titles.size();
+    try {
+        ImportTemplates(m_importPrefix, titles, [this](const QString& filter, const QString& suffix) {
+            return Prompts::current().openFiles(this, filter, suffix);
+        });
+    } catch (const CWin32Error&) {
+        // A failed import is not reported; what was copied before the failure is listed.
+    }
+    const QStringList added = titles.mid(before);
+    if (added.isEmpty())
+        return;
+    {
+        const QSignalBlocker block(m_combo);
+        m_combo->addItems(added);
+    }
+    emit stylesImported(added);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QToolButton;
+
+// The "Style:" row of a rota page: the report templates to choose from, and the button that
+// imports more of them.
+class StylePicker : public QWidget {
+    Q_OBJECT
+public:
+    // `importPrefix` is the start of the template names the import offers ("Shepherd-").
+    StylePicker(const QString& importPrefix, QWidget* parent);
+
+    // Lists the titles and chooses one (-1 for none) without announcing it.
+    void setTitles(const QStringList& titles, int current);
+    QStringList titles() const;
+    int currentIndex() const;
+    // The chosen template's file name ("Shepherd-Schedule-v1.xsl").
+    QString stylesheetFileName() const;
+
+signals:
+    // The user chose another template.
+    void styleChosen(int index);
+    // Templates the user imported added these titles to the list.
+    void stylesImported(const QStringList& titles);
+
+public slots:
+    void importTemplates();
+
+private:
+    QString m_importPrefix;
+    QComboBox* m_combo;
+    QToolButton* m_import;
+};
