@@ -35,7 +35,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("%1 %2").arg(name, QStringLiteral(MARSHFIELD_YEAR)), this);
     auto* picture = new QLabel(box);
     picture->setObjectName(QStringLiteral("picture"));
-    picture->setPixmap(Icons::application().pixmap(QSize(64, 64), devicePixelRatioF()));
+    picture->setPixmap(Icons::applicationPicture().pixmap(QSize(64, 64), devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop);
     auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(MARSHFIELD_VERSION)), box);
     version->setObjectName(QStringLiteral("version"));

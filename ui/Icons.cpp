@@ -31,7 +31,12 @@ namespace Icons {
 
 QIcon application()
 {
-    return rendered("marshfield", {16, 24, 32, 48, 64, 128});
+    return rendered("marshfield", {16, 24, 32, 48, 64});
+}
+
+QIcon applicationPicture()
+{
+    return rendered("marshfield", {64, 128});
 }
 
 QIcon importTemplate()

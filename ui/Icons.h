@@ -5,7 +5,10 @@
 // The program's pictures, each rendered for every size it is shown at.
 namespace Icons {
 
+// For title bars and task switchers.
 QIcon application();
+// For the About box: 64 pixels and twice that.
+QIcon applicationPicture();
 QIcon importTemplate();
 
 // The Shepherding tree's pictures, by their number: 0 blank, 1 an empty check box, 2 a ticked
