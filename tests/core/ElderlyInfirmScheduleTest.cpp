@@ -9,11 +9,6 @@
 
 namespace {
 
-const QStringList kMonths = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-                             QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-                             QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-                             QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-
 QStringList list(std::initializer_list<const char*> names)
 {
     QStringList result;

@@ -7,6 +7,12 @@
 
 #include <QFile>
 
+// The English month names, January first, as the pages offer them.
+inline const QStringList kMonths = {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                                    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+                                    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+                                    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+
 // English interface, a sink that records what the user would be told, and helpers for files.
 class ScheduleFixture : public IsolatedEnvironment {
 protected:
