@@ -19,7 +19,6 @@ public:
     // Waits for as long as it takes to get the lock.
     bool lock();
     void unlock();
-    bool isLocked() const { return m_locked; }
 
     static QString filePath(const QString& name);
 

@@ -46,7 +46,6 @@ public:
     bool beginTransaction();
     bool commitTransaction();
     void rollbackTransaction();
-    bool inTransaction() const { return m_transactionDepth > 0; }
     // A write of the current group failed before it reached the tree: the group must not commit.
     void markTransactionFailed()
     {

@@ -51,6 +51,11 @@ QString CMarshfieldApp::instanceLockName()
     return QStringLiteral("{1D942130-98DF-4F52-8F6E-A68E3D4FC57E}");
 }
 
+QString CMarshfieldApp::helpFolder()
+{
+    return KnownFolders::programDataFolder() + QStringLiteral("help/");
+}
+
 CMarshfieldApp::CMarshfieldApp(Options options)
     : m_options(std::move(options))
 {}
@@ -84,9 +89,7 @@ bool CMarshfieldApp::InitInstance()
         Prompts::tell(QApplication::activeWindow(), promptIcon(icon), text);
     });
 
-    const QString programFolder = KnownFolders::programDataFolder();
-    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(m_profile), programFolder);
-    m_helpFolder = programFolder + QStringLiteral("help/");
+    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(m_profile), KnownFolders::programDataFolder());
 
     try {
         WaitCursor wait;

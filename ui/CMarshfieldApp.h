@@ -33,7 +33,7 @@ public:
 
     AppProfile& profile() { return m_profile; }
     // Where the help pages are.
-    const QString& helpFolder() const { return m_helpFolder; }
+    static QString helpFolder();
 
 private:
     // False when the program is to end without a main window.
@@ -43,7 +43,6 @@ private:
 
     Options m_options;
     AppProfile m_profile;
-    QString m_helpFolder;
     std::unique_ptr<NamedLock> m_instanceLock;
     std::unique_ptr<InstanceChannel> m_channel;
 };

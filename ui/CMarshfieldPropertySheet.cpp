@@ -1,6 +1,7 @@
 #include "CMarshfieldPropertySheet.h"
 
 #include "CAboutDlg.h"
+#include "CMarshfieldApp.h"
 #include "Icons.h"
 #include "Prompts.h"
 #include "WindowPlacement.h"
@@ -8,7 +9,6 @@
 #include "core/AppProfile.h"
 #include "core/LanguageTable.h"
 #include "core/ResourceSource.h"
-#include "platform/KnownFolders.h"
 #include "platform/TempFileName.h"
 #include "platform/UserMessages.h"
 #include "report/DataFolders.h"
@@ -252,7 +252,6 @@ void CMarshfieldPropertySheet::preview()
     else
         Prompts::tell(this, Prompts::Icon::Error, tr("The report preview cannot be started: %1").arg(error));
     QFile::remove(report);
-    emit previewClosed();
 }
 
 void CMarshfieldPropertySheet::showAbout()
@@ -263,7 +262,7 @@ void CMarshfieldPropertySheet::showAbout()
 
 void CMarshfieldPropertySheet::showHelp()
 {
-    const QString topic = KnownFolders::programDataFolder() + QStringLiteral("help/Overview.htm");
+    const QString topic = CMarshfieldApp::helpFolder() + QStringLiteral("Overview.htm");
     if (!QFileInfo::exists(topic) || !QDesktopServices::openUrl(QUrl::fromLocalFile(topic)))
         notAvailableYet();
 }

@@ -34,8 +34,6 @@ public:
 signals:
     // Emitted once the window has been shown for the first time.
     void firstShown();
-    // A Preview command has ended and its report file is gone.
-    void previewClosed();
 
 protected:
     void showEvent(QShowEvent* event) override;

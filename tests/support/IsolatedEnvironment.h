@@ -20,7 +20,6 @@ protected:
 
     // A path below the temporary root.
     QString path(const QString& relative) const;
-    QString configHome() const { return path(QStringLiteral("config")); }
     QString dataHome() const { return path(QStringLiteral("data")); }
     // Writes a file (creating its folders) and returns its path.
     QString writeFile(const QString& relative, const QByteArray& content) const;
