@@ -111,7 +111,9 @@ protected:
                     (*attempt)(triesLeft - 1);
             });
         };
-        QTimer::singleShot(0, [attempt] { (*attempt)(300); });
+        // Up to 30 seconds: a loaded machine can take a while to lay out a report for printing,
+        // and a dialog that opens after the test gave up would block it for good.
+        QTimer::singleShot(0, [attempt] { (*attempt)(3000); });
     }
 
     int storedInt(const QString& section, const QString& entry, int fallback = -12345) const
