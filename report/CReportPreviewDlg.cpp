@@ -118,8 +118,11 @@ void CReportPreviewDlg::showProblem(const QString& problem)
 
 void CReportPreviewDlg::printPreview()
 {
+    // The print preview is opened here rather than through the page's "window.print()": the
+    // engine does not always pass that call on while the machine is busy, and then the button
+    // would do nothing. A page that calls it itself still gets the same preview.
     if (m_browser->hasWebView())
-        m_browser->RunScript(QStringLiteral("window.print();"));
+        QMetaObject::invokeMethod(m_browser, &CWebBrowser::ShowPrintPreview, Qt::QueuedConnection);
 }
 
 void CReportPreviewDlg::saveAsPdf()
