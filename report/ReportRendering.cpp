@@ -22,10 +22,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportRendering", text);
-}
+// The texts of these functions translate under one context of their own.
+struct ReportRenderingTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReportRendering)
+};
 
 constexpr int kRenderTimeoutMs = 60000;
 
@@ -58,9 +58,9 @@ public:
                 });
                 m_page->load(QUrl(MakeNavigableAddress(reportFile), QUrl::StrictMode));
             }))
-            return fail(error, tr("The report took too long to load."));
+            return fail(error, ReportRenderingTexts::tr("The report took too long to load."));
         if (!loaded)
-            return fail(error, tr("The report could not be loaded."));
+            return fail(error, ReportRenderingTexts::tr("The report could not be loaded."));
         QString root;
         wait([&](QEventLoop& loop) {
             m_page->runJavaScript(QStringLiteral("document.documentElement ? document.documentElement.nodeName : ''"),
@@ -70,7 +70,7 @@ public:
                                   });
         });
         if (root.compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
-            return fail(error, tr("The report template did not turn the schedule into a page."));
+            return fail(error, ReportRenderingTexts::tr("The report template did not turn the schedule into a page."));
         return true;
     }
 
@@ -110,8 +110,8 @@ QString ErrorPageHtml(const QString& problem)
                           "body{font-family:'DejaVu Sans',sans-serif;margin:3em auto;max-width:40em;color:#1d232a}"
                           "h1{color:#a33a2a;font-size:1.4em}p{line-height:1.4}</style></head><body>"
                           "<h1>%1</h1><p>%2</p><p>%3</p></body></html>")
-        .arg(tr("The report cannot be shown").toHtmlEscaped(), problem.toHtmlEscaped(),
-             tr("Choose another style on the page, or import the template again, then preview once more.")
+        .arg(ReportRenderingTexts::tr("The report cannot be shown").toHtmlEscaped(), problem.toHtmlEscaped(),
+             ReportRenderingTexts::tr("Choose another style on the page, or import the template again, then preview once more.")
                  .toHtmlEscaped());
 }
 
@@ -189,7 +189,7 @@ bool RenderReportToPdf(const QString& reportFile, const QString& pdfFile, QStrin
     });
     if (!finished || !written || !QFileInfo(pdfFile).isFile()) {
         if (error)
-            *error = tr("The PDF file %1 could not be written.").arg(QDir::toNativeSeparators(pdfFile));
+            *error = ReportRenderingTexts::tr("The PDF file %1 could not be written.").arg(QDir::toNativeSeparators(pdfFile));
         return false;
     }
     return true;

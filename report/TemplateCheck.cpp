@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TemplateCheck", text);
-}
+// The texts of these functions translate under one context of their own.
+struct TemplateCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(TemplateCheck)
+};
 
 QByteArray readHead(const QString& file)
 {
@@ -42,15 +42,15 @@ QString StylesheetFileOf(const QString& reportFile)
 QString ReportTemplateProblem(const QString& reportFile)
 {
     if (!QFileInfo(reportFile).isFile())
-        return tr("The report %1 cannot be found.").arg(QDir::toNativeSeparators(reportFile));
+        return TemplateCheckTexts::tr("The report %1 cannot be found.").arg(QDir::toNativeSeparators(reportFile));
     const QString stylesheet = StylesheetFileOf(reportFile);
     if (stylesheet.isEmpty())
-        return tr("The report names no report template.");
+        return TemplateCheckTexts::tr("The report names no report template.");
     if (!QFileInfo(stylesheet).isFile())
-        return tr("The report template %1 cannot be found.").arg(QDir::toNativeSeparators(stylesheet));
+        return TemplateCheckTexts::tr("The report template %1 cannot be found.").arg(QDir::toNativeSeparators(stylesheet));
     tinyxml2::XMLDocument document;
     if (document.LoadFile(QFile::encodeName(stylesheet).constData()) != tinyxml2::XML_SUCCESS)
-        return tr("The report template %1 cannot be read: %2")
+        return TemplateCheckTexts::tr("The report template %1 cannot be read: %2")
             .arg(QDir::toNativeSeparators(stylesheet), QString::fromUtf8(document.ErrorStr()));
     return QString();
 }

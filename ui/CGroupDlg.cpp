@@ -74,7 +74,7 @@ CGroupDlg::CGroupDlg(QWidget* parent, GroupEditor& editor)
     m_families = new QListWidget(familiesBox);
     m_families->setObjectName(QStringLiteral("familyList"));
     auto* add = familyButton(tr("A&dd"), QStringLiteral("familyAdd"), familiesBox);
-    auto* remove = familyButton(tr("D&elete"), QStringLiteral("familyDelete"), familiesBox);
+    auto* remove = familyButton(tr("De&lete"), QStringLiteral("familyDelete"), familiesBox);
     auto* edit = familyButton(tr("&Edit"), QStringLiteral("familyEdit"), familiesBox);
     m_shepherdLabel = new QLabel(tr("Family s&hepherded by:"), familiesBox);
     m_shepherdLabel->setObjectName(QStringLiteral("shepherdLabel"));
