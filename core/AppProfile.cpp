@@ -62,6 +62,15 @@ void AppProfile::reportFailure() const
                            .arg(QDir::toNativeSeparators(tree.filePath()), tree.lastError()));
 }
 
+QString AppProfile::readProblem() const
+{
+    SqliteKeyTree& tree = Registry::user();
+    if (m_applicationKey.isEmpty() || (!tree.readFailureSeen() && tree.isAvailable()))
+        return QString();
+    return QCoreApplication::translate("AppProfile", "Marshfield cannot read its settings in %1 (%2).")
+        .arg(QDir::toNativeSeparators(tree.filePath()), tree.lastError());
+}
+
 int AppProfile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
 {
     const std::optional<RegistryValue> value = read(section, entry);

@@ -35,6 +35,11 @@ public:
     std::optional<QByteArray> GetProfileBinary(const QString& section, const QString& entry) const;
     bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& bytes);
 
+    // Why the profile cannot be read: the file cannot be opened, or a read has failed this session
+    // (so what was loaded may be defaults standing in for the user's data). Empty when it can.
+    // Whatever is made from a profile that cannot be read (a schedule) must not be written.
+    QString readProblem() const;
+
     // The entry of the machine-wide profile as an integer; 0 when it or its section is missing.
     int GetMachineProfileInt(const QString& section, const QString& entry) const;
 

@@ -2,6 +2,7 @@
 
 #include "AppProfile.h"
 #include "ElderlyInfirmProfileKeys.h"
+#include "ListChoice.h"
 #include "StyleChoice.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void ElderlyInfirmRota::loadList(SortedNameList& list, const AppProfile& profile
                                  const QString& countEntry, const QString& stem)
 {
     list.clear();
-    const int count = profile.GetProfileInt(section, countEntry, 0);
+    const int count = BoundedListCount(profile.GetProfileInt(section, countEntry, 0));
     for (int i = 0; i < count; ++i) {
         const QString entry = numberedName(stem, i);
         list.insert(profile.GetProfileString(section, entry, entry));

@@ -1,6 +1,7 @@
 #include "ElderlyInfirmSchedule.h"
 
 #include "ElderlyInfirmRota.h"
+#include "ListChoice.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -34,8 +35,8 @@ ElderlyInfirmScheduleRequest MakeElderlyInfirmScheduleRequest(const ElderlyInfir
     request.lastPublisher = static_cast<int>(rota.startingPublisherChoices().size()) - 1;
     request.startMonth = startMonth;
     request.monthNames = monthNames;
-    request.perMonth = rota.pubPerMonthIndex() + 1;
-    request.months = rota.numMonthsIndex() + 1;
+    request.perMonth = CountFromChoiceIndex(rota.pubPerMonthIndex());
+    request.months = CountFromChoiceIndex(rota.numMonthsIndex());
     request.year = today.year();
     return request;
 }

@@ -8,6 +8,11 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int kDone = 0;
@@ -28,20 +33,45 @@ QString typeName(quint32 type)
     }
 }
 
-// One line per value, so text is escaped: a backslash, a new line and a tab become \\, \n, \t.
+// One value per line and tab-separated fields, so names and texts are escaped: a backslash, a
+// tab, a new line and a carriage return become \\, \t, \n and \r.
+constexpr std::pair<char16_t, char16_t> kEscapes[] = {{u'\\', u'\\'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'}};
+
 QString escaped(const QString& text)
 {
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
-        if (c == QLatin1Char('\\'))
-            result += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n'))
-            result += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t'))
-            result += QStringLiteral("\\t");
-        else
+        const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                          [c](const auto& e) { return e.first == c.unicode(); });
+        if (escape != std::end(kEscapes)) {
+            result += QLatin1Char('\\');
+            result += QChar(escape->second);
+        } else {
             result += c;
+        }
+    }
+    return result;
+}
+
+// The text an argument written with those escapes stands for; nothing for a backslash that
+// starts no escape.
+std::optional<QString> unescaped(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\\')) {
+            result += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                          [c = text[i]](const auto& e) { return e.second == c.unicode(); });
+        if (escape == std::end(kEscapes))
+            return std::nullopt;
+        result += QChar(escape->first);
     }
     return result;
 }
@@ -68,7 +98,14 @@ public:
         if (args.isEmpty())
             return usage(QStringLiteral("a profile command is missing"));
         const QString& command = args.front();
-        const QStringList rest = args.mid(1);
+        QStringList rest;
+        for (const QString& arg : args.mid(1)) {
+            const std::optional<QString> plain = unescaped(arg);
+            if (!plain)
+                return usage(QStringLiteral("\"%1\" has a backslash that starts no escape (write a backslash as \\\\)")
+                                 .arg(arg));
+            rest.append(*plain);
+        }
         if (!rest.isEmpty() && rest.front().contains(QLatin1Char('\\')))
             return usage(QStringLiteral("a section name cannot contain a backslash"));
         if (command == QLatin1String("list") && rest.size() <= 1)
@@ -104,7 +141,8 @@ private:
             return false;
         for (const auto& [name, type] : values) {
             const std::optional<RegistryValue> value = Registry::user().readValue(m_profile.sectionKey(section), name);
-            m_out << name << '\t' << typeName(type) << '\t' << (value ? shown(*value, true) : QString()) << '\n';
+            m_out << escaped(name) << '\t' << typeName(type) << '\t' << (value ? shown(*value, true) : QString())
+                  << '\n';
         }
         return true;
     }
@@ -131,7 +169,7 @@ private:
         sections.prepend(QString());
         bool first = true;
         for (const QString& section : sections) {
-            m_out << (first ? "" : "\n") << '[' << section << "]\n";
+            m_out << (first ? "" : "\n") << '[' << escaped(section) << "]\n";
             first = false;
             if (!printValues(section))
                 return fail(Registry::user().lastError());
@@ -193,7 +231,10 @@ QString profileCommandUsage()
         "  marshfield profile get SECTION ENTRY       print one value\n"
         "  marshfield profile set SECTION ENTRY --int N | --text T\n"
         "  marshfield profile delete-section SECTION  delete a section with all its entries\n"
-        "Section \"\" (an empty argument) is the application key itself.\n");
+        "Section \"\" (an empty argument) is the application key itself.\n"
+        "list writes one value per line, fields separated by a tab; in names and texts a backslash,\n"
+        "a tab, a new line and a carriage return are written \\\\, \\t, \\n and \\r. The arguments\n"
+        "of every command take the same escapes (a backslash itself is \\\\); get prints the text as it is.\n");
 }
 
 int runProfileCommand(const QStringList& arguments, AppProfile& profile, QTextStream& out, QTextStream& err)

@@ -6,6 +6,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/SystemError.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QUrl>
 
 #include <tinyxml2.h>
@@ -15,9 +17,53 @@ ScheduleDocument::~ScheduleDocument() = default;
 ScheduleDocument::ScheduleDocument(ScheduleDocument&&) noexcept = default;
 ScheduleDocument& ScheduleDocument::operator=(ScheduleDocument&&) noexcept = default;
 
+namespace {
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+} // namespace
+
+QString XmlSafeText(const QString& text)
+{
+    // Names come from the user and from hand-edited profiles: a control character or a lone
+    // surrogate in them would make the whole document unreadable to every XML parser.
+    const auto clean = [](QStringView t) {
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t[i];
+            if (c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            if (c.isSurrogate() || !isXmlCharacter(c.unicode()))
+                return false;
+        }
+        return true;
+    };
+    if (clean(text))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            result += c;
+            result += text[++i];
+        } else if (c.isSurrogate() || !isXmlCharacter(c.unicode())) {
+            result += QChar(QChar::ReplacementCharacter);
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 QByteArray ToUtf8(const QString& text)
 {
-    return text.toUtf8();
+    return XmlSafeText(text).toUtf8();
 }
 
 ScheduleDocument BeginScheduleDocument(const QString& stylesheetHref)
@@ -71,11 +117,16 @@ bool SaveScheduleDocument(const QString& path, const tinyxml2::XMLDocument& docu
         messages(MessageIcon::Information, systemErrorText(result.errorNumber));
         return false;
     case AtomicWriteResult::WriteFailed:
-        messages(MessageIcon::Information,
-                 QStringLiteral("%1 %2 %3").arg(path, systemErrorText(result.errorNumber)).arg(result.errorNumber));
+        messages(MessageIcon::Information, FileWriteFailureText(path, result.errorNumber));
         return false;
     }
     return false;
+}
+
+QString FileWriteFailureText(const QString& path, int errorNumber)
+{
+    return QCoreApplication::translate("ScheduleDocument", "The file %1 could not be written: %2.")
+        .arg(QDir::toNativeSeparators(path), systemErrorText(errorNumber));
 }
 
 bool FinishScheduleDocument(const ScheduleDocument& schedule, const QString& path, const MessageSink& messages)

@@ -32,6 +32,10 @@ struct ScheduleDocument {
 ScheduleDocument BeginScheduleDocument(const QString& stylesheetHref);
 // Appends <name>text of string `number`</name> to "Labels".
 void AddLabel(tinyxml2::XMLElement* labels, const char* name, int number);
+// The text with every character that XML 1.0 does not allow (control characters, lone surrogates,
+// U+FFFE and U+FFFF) replaced by U+FFFD, so that a document holding it always parses.
+QString XmlSafeText(const QString& text);
+// The text as UTF-8, made XML-safe on the way.
 QByteArray ToUtf8(const QString& text);
 // Appends a new, empty element `name` as the last child of `parent` and returns it.
 tinyxml2::XMLElement* AppendElement(tinyxml2::XMLElement* parent, const char* name);
@@ -41,6 +45,8 @@ QByteArray PrintScheduleDocument(const tinyxml2::XMLDocument& document);
 // Writes the document; the previous file at `path` stays whole until the new one is complete.
 // On failure the reason has been given to `messages` and the result is false.
 bool SaveScheduleDocument(const QString& path, const tinyxml2::XMLDocument& document, const MessageSink& messages);
+// "The file ... could not be written: <the system's reason>." for a failed write.
+QString FileWriteFailureText(const QString& path, int errorNumber);
 // Saves a finished schedule; on failure also says "Problem saving the XML file".
 bool FinishScheduleDocument(const ScheduleDocument& schedule, const QString& path, const MessageSink& messages);
 

@@ -1,6 +1,7 @@
 #include "ShepherdingRota.h"
 
 #include "AppProfile.h"
+#include "ListChoice.h"
 #include "ShepherdingProfileKeys.h"
 
 #include <QCoreApplication>
@@ -142,7 +143,7 @@ QString ShepherdingRota::uniqueName(const QString& name) const
 void ShepherdingRota::LoadGroups(const AppProfile& profile)
 {
     m_groups.clear();
-    const int count = profile.GetProfileInt(RootSection, GroupCount, 0);
+    const int count = BoundedListCount(profile.GetProfileInt(RootSection, GroupCount, 0));
     for (int k = 0; k < count; ++k) {
         const QString section = numberedName(GroupSectionStem, k);
         FieldServiceGroup group;
@@ -150,7 +151,7 @@ void ShepherdingRota::LoadGroups(const AppProfile& profile)
         group.overseer = profile.GetProfileString(section, Overseer, QString());
         group.assistant = profile.GetProfileString(section, Assistant, QString());
         group.isServant = profile.GetProfileInt(section, IsServant, 0) != 0;
-        const int families = profile.GetProfileInt(section, FamilyCount, 0);
+        const int families = BoundedListCount(profile.GetProfileInt(section, FamilyCount, 0));
         for (int j = 0; j < families; ++j) {
             FamilyEntry family;
             family.name = profile.GetProfileString(section, numberedName(FamilyStem, j), QString());

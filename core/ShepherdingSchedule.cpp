@@ -1,5 +1,7 @@
 #include "ShepherdingSchedule.h"
 
+#include "ListChoice.h"
+
 #include <QDate>
 
 #include <tinyxml2.h>
@@ -50,7 +52,7 @@ ShepherdingScheduleRequest MakeShepherdingScheduleRequest(const ShepherdingRota&
         request.groups.push_back(entry.second);
     request.startMonth = startMonth;
     request.monthNames = monthNames;
-    request.familiesPerMonth = rota.familiesPerMonthIndex() + 1;
+    request.familiesPerMonth = CountFromChoiceIndex(rota.familiesPerMonthIndex());
     return request;
 }
 

@@ -1,7 +1,15 @@
 #include "IniFile.h"
 
+#include "SystemError.h"
+
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,19 +35,51 @@ QString unquoted(const QString& value)
 
 std::optional<IniFile> IniFile::load(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto fail = [error](const QString& reason) -> std::optional<IniFile> {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return std::nullopt;
+    };
+    // Opened without blocking and checked before reading: a FIFO would wait for a writer forever
+    // and /dev/zero would never end.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(systemErrorText(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(QStringLiteral("%1 is not a regular file.").arg(path));
     }
-    return parse(file.readAll());
+    if (info.st_size > MaxFileSize) {
+        ::close(fd);
+        return fail(QStringLiteral("%1 is larger than %2 bytes.").arg(path).arg(MaxFileSize));
+    }
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(info.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int readError = errno;
+            ::close(fd);
+            return fail(systemErrorText(readError));
+        }
+        if (got == 0)
+            break; // the file shrank while it was read
+        done += got;
+    }
+    ::close(fd);
+    bytes.truncate(done);
+    return parse(bytes);
 }
 
 IniFile IniFile::parse(const QByteArray& bytes)
 {
     IniFile ini;
     ini.m_sections.push_back(Section{});
+    ini.m_sectionIndex.insert(QString(), 0);
     Section* current = &ini.m_sections.back();
     const QString text = decode(bytes);
     for (QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
@@ -49,13 +89,13 @@ IniFile IniFile::parse(const QByteArray& bytes)
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
             const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
-            const qsizetype index = ini.sectionIndex(name);
-            if (index < 0) {
+            const QString folded = name.toCaseFolded();
+            auto it = ini.m_sectionIndex.constFind(folded);
+            if (it == ini.m_sectionIndex.constEnd()) {
+                it = ini.m_sectionIndex.insert(folded, ini.m_sections.size());
                 ini.m_sections.push_back(Section{name, {}});
-                current = &ini.m_sections.back();
-            } else {
-                current = &ini.m_sections[static_cast<size_t>(index)];
             }
+            current = &ini.m_sections[it.value()];
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -68,19 +108,10 @@ IniFile IniFile::parse(const QByteArray& bytes)
     return ini;
 }
 
-qsizetype IniFile::sectionIndex(const QString& section) const
-{
-    for (size_t i = 0; i < m_sections.size(); ++i) {
-        if (m_sections[i].name.compare(section, Qt::CaseInsensitive) == 0)
-            return static_cast<qsizetype>(i);
-    }
-    return -1;
-}
-
 const IniFile::Section* IniFile::findSection(const QString& section) const
 {
-    const qsizetype index = sectionIndex(section);
-    return index < 0 ? nullptr : &m_sections[static_cast<size_t>(index)];
+    const auto it = m_sectionIndex.constFind(section.toCaseFolded());
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
 }
 
 bool IniFile::hasSection(const QString& section) const
@@ -112,14 +143,26 @@ QStringList IniFile::sections() const
     return names;
 }
 
+std::vector<std::pair<QString, QString>> IniFile::entries(const QString& section) const
+{
+    std::vector<std::pair<QString, QString>> result;
+    if (const Section* s = findSection(section)) {
+        QSet<QString> seen;
+        for (const auto& entry : s->entries) {
+            const QString folded = entry.first.toCaseFolded();
+            if (!seen.contains(folded)) {
+                seen.insert(folded);
+                result.push_back(entry);
+            }
+        }
+    }
+    return result;
+}
+
 QStringList IniFile::keys(const QString& section) const
 {
     QStringList names;
-    if (const Section* s = findSection(section)) {
-        for (const auto& entry : s->entries) {
-            if (!names.contains(entry.first, Qt::CaseInsensitive))
-                names.append(entry.first);
-        }
-    }
+    for (const auto& entry : entries(section))
+        names.append(entry.first);
     return names;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +12,13 @@
 // without a byte-order mark) or UTF-16 with a byte-order mark. Sections and keys are looked up
 // without regard to case, as Windows does; lines before the first header belong to section "".
 // Lines starting with ';' or '#' are comments; a value in double quotes loses its quotes.
+//
+// Only a regular file of at most MaxFileSize bytes is read, so that a FIFO, a device or a huge file
+// in its place cannot hang or exhaust the program; reading takes time linear in its size.
 class IniFile {
 public:
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
+
     static std::optional<IniFile> load(const QString& path, QString* error = nullptr);
     static IniFile parse(const QByteArray& bytes);
 
@@ -21,14 +27,17 @@ public:
     QStringList sections() const;
     // Keys of a section in file order; a key given twice is listed once.
     QStringList keys(const QString& section) const;
+    // Keys with their values in file order; of a key given twice the first one counts.
+    std::vector<std::pair<QString, QString>> entries(const QString& section) const;
 
 private:
     struct Section {
         QString name;
         std::vector<std::pair<QString, QString>> entries;
     };
-    qsizetype sectionIndex(const QString& section) const;
     const Section* findSection(const QString& section) const;
 
     std::vector<Section> m_sections;
+    // Case-folded section names to their index in m_sections.
+    QHash<QString, size_t> m_sectionIndex;
 };

@@ -9,7 +9,8 @@ namespace {
 RegistryValue typedValue(const QString& text)
 {
     bool isNumber = false;
-    const qint64 number = text.toLongLong(&isNumber, 0);
+    // Decimal only: "011" is eleven, as people write it, and "0x0b" is text.
+    const qint64 number = text.toLongLong(&isNumber, 10);
     if (isNumber && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<quint32>::max())
         return RegistryValue::fromInt(static_cast<qint32>(static_cast<quint32>(number)));
     return RegistryValue::fromText(text);
@@ -83,8 +84,8 @@ std::optional<KeyTree::ValueList> IniKeyTree::values(const QString& path)
     if (!location)
         return std::nullopt;
     ValueList list;
-    for (const QString& key : location->file.keys(location->section))
-        list.emplace_back(key, typedValue(*location->file.value(location->section, key)).type);
+    for (const auto& [key, text] : location->file.entries(location->section))
+        list.emplace_back(key, typedValue(text).type);
     return list;
 }
 

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +24,15 @@ QStringList absoluteListFromEnvironment(const char* name, const QStringList& fal
             dirs.append(QDir::cleanPath(dir));
     }
     return dirs.isEmpty() ? fallback : dirs;
+}
+
+bool canCreateFilesIn(const QString& dir)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    struct statvfs fs {};
+    if (::access(path.constData(), W_OK | X_OK) != 0 || ::statvfs(path.constData(), &fs) != 0)
+        return false;
+    return (fs.f_flag & ST_RDONLY) == 0;
 }
 
 } // namespace
@@ -58,8 +69,10 @@ QStringList dataDirs()
 
 QString runtimeFolder()
 {
+    // A runtime folder where nothing can be created (read-only, or not ours) would silently
+    // disable the locks and the instance channel, so the private fallback takes its place.
     const QString dir = absoluteFromEnvironment("XDG_RUNTIME_DIR");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty() && canCreateFilesIn(dir))
         return dir;
     const QString fallback = QDir::tempPath() + QStringLiteral("/marshfield-") + QString::number(getuid());
     QDir().mkpath(fallback);

@@ -12,7 +12,8 @@ QString configHome();
 QStringList configDirs();
 QString dataHome();
 QStringList dataDirs();
-// $XDG_RUNTIME_DIR, else a private folder under the temporary folder (created on demand).
+// $XDG_RUNTIME_DIR when files can be created in it, else a private folder under the temporary
+// folder (created on demand).
 QString runtimeFolder();
 // Folder of the running executable.
 QString executableFolder();

@@ -5,8 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <sys/statvfs.h>
 
 namespace {
+
+bool isOnReadOnlyFileSystem(const QString& folder)
+{
+    struct statvfs fs {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+}
 
 // After a lock or an unreachable folder stopped the file from opening, further attempts fail at
 // once for this long instead of each one waiting for the busy timeout again.
@@ -95,6 +104,18 @@ bool SqliteKeyTree::ensureOpen()
         return false;
     }
 
+    if (!openWritable() && !(cannotWriteHere() && openReadOnly())) {
+        close();
+        return false;
+    }
+    m_statements = std::make_unique<Statements>();
+    m_error.clear();
+    m_sinceTransientFailure.invalidate();
+    return true;
+}
+
+bool SqliteKeyTree::openWritable()
+{
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -104,15 +125,73 @@ bool SqliteKeyTree::ensureOpen()
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    m_readOnly = false;
     // The encoding only takes effect when the file is new; an existing file keeps its own.
     if (!execute("PRAGMA encoding = 'UTF-16le'") || !execute("PRAGMA foreign_keys = ON") ||
-        !execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL") || !ensureSchema()) {
+        !execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL") || !ensureSchema() ||
+        sqlite3_db_readonly(m_db, "main") == 1) {
         close();
         return false;
     }
-    m_statements = std::make_unique<Statements>();
-    m_error.clear();
-    m_sinceTransientFailure.invalidate();
+    return true;
+}
+
+bool SqliteKeyTree::openReadOnly()
+{
+    // A profile on a read-only file system (or in a folder that is not the user's) can still be
+    // read, so the user sees the rota instead of an empty one; only writes are refused. A WAL
+    // database needs its shared-memory file beside it, which cannot be made there: when nobody
+    // can write to the folder, nobody can change the file either, and it is read as immutable.
+    if (m_unusable)
+        return false;
+    const QString folder = QFileInfo(m_file).absolutePath();
+    const bool folderReadOnly = !QFileInfo(folder).isWritable() || isOnReadOnlyFileSystem(folder);
+    QUrl uri = QUrl::fromLocalFile(m_file);
+    uri.setQuery(folderReadOnly ? QStringLiteral("mode=ro&immutable=1") : QStringLiteral("mode=ro"));
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const QString writableError = m_error;
+    const int rc = sqlite3_open_v2(uri.toEncoded().constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        recordFailure(rc, QString());
+        close();
+        m_error = writableError;
+        return false;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    m_readOnly = true;
+    sqlite3_stmt* version = nullptr;
+    int step = sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &version, nullptr);
+    if (step == SQLITE_OK)
+        step = sqlite3_step(version);
+    const bool hasSchema = step == SQLITE_ROW && sqlite3_column_int(version, 0) >= kSchemaVersion;
+    sqlite3_finalize(version);
+    if (!hasSchema) {
+        if (step != SQLITE_ROW)
+            recordFailure(step, QString());
+        close();
+        if (!m_unusable)
+            m_error = writableError;
+        return false;
+    }
+    execute("PRAGMA foreign_keys = ON");
+    return true;
+}
+
+bool SqliteKeyTree::cannotWriteHere() const
+{
+    const QFileInfo file(m_file);
+    return file.isFile() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable() ||
+                             isOnReadOnlyFileSystem(file.absolutePath()));
+}
+
+bool SqliteKeyTree::refuseWriteWhenReadOnly()
+{
+    if (!m_readOnly)
+        return false;
+    m_error = QStringLiteral("the file can only be read here");
+    if (m_transactionDepth > 0)
+        m_transactionDoomed = true;
     return true;
 }
 
@@ -198,7 +277,7 @@ bool SqliteKeyTree::keyExists(const QString& path)
 
 bool SqliteKeyTree::createKey(const QString& path)
 {
-    if (!ensureOpen())
+    if (!ensureOpen() || refuseWriteWhenReadOnly())
         return false;
     if (m_transactionDepth > 0 && m_transactionDoomed)
         return false;
@@ -235,7 +314,7 @@ bool SqliteKeyTree::createKey(const QString& path)
 
 bool SqliteKeyTree::deleteKey(const QString& path)
 {
-    if (!ensureOpen())
+    if (!ensureOpen() || refuseWriteWhenReadOnly())
         return false;
     if (m_transactionDepth > 0 && m_transactionDoomed)
         return false;
@@ -354,7 +433,7 @@ std::optional<RegistryValue> SqliteKeyTree::readValue(const QString& path, const
 
 bool SqliteKeyTree::writeValue(const QString& path, const QString& name, const RegistryValue& value)
 {
-    if (!ensureOpen())
+    if (!ensureOpen() || refuseWriteWhenReadOnly())
         return false;
     if (m_transactionDepth > 0 && m_transactionDoomed)
         return false; // lastError() keeps the reason of the write that failed
@@ -406,7 +485,7 @@ bool SqliteKeyTree::beginTransaction()
         return !m_transactionDoomed;
     m_transactionDoomed = false;
     // IMMEDIATE takes the write lock now, so no statement of the group can meet a lock later.
-    if (!ensureOpen() || !execute("BEGIN IMMEDIATE")) {
+    if (!ensureOpen() || refuseWriteWhenReadOnly() || !execute("BEGIN IMMEDIATE")) {
         m_transactionDoomed = true;
         return false;
     }

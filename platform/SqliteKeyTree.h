@@ -13,7 +13,8 @@ class SqliteStatement;
 // so any name or text round-trips exactly).
 //
 // The file is opened on first use. A file that is not a database, or is damaged, is never
-// written to: every operation on it fails, so the user's data stays as it was. A locked file or
+// written to: every operation on it fails, so the user's data stays as it was. A file that can
+// only be read is opened for reading. A locked file or
 // a folder that cannot be created is retried later, after a short pause so that a burst of reads
 // does not wait for the lock again and again.
 class SqliteKeyTree final : public KeyTree {
@@ -28,6 +29,9 @@ public:
     void setBusyTimeout(int milliseconds);
     // Opens the file when it is not open yet; false when it cannot be used now.
     bool isAvailable();
+    // Whether the open file can only be read (it lies on a read-only file system or in a folder
+    // the user cannot write to): reads work, writes fail.
+    bool isReadOnly() const { return m_readOnly; }
 
     bool keyExists(const QString& path) override;
     bool createKey(const QString& path) override;
@@ -57,7 +61,13 @@ private:
     struct Statements;
 
     bool ensureOpen();
+    bool openWritable();
+    bool openReadOnly();
+    // The file exists but this user cannot change it or create files beside it.
+    bool cannotWriteHere() const;
     bool ensureSchema();
+    // True (with the reason in lastError()) when the file is open for reading only.
+    bool refuseWriteWhenReadOnly();
     void close();
     bool execute(const char* sql);
     void recordFailure(int resultCode, const QString& context);
@@ -69,6 +79,7 @@ private:
     std::unique_ptr<Statements> m_statements;
     int m_busyTimeoutMs = 1000;
     bool m_unusable = false;
+    bool m_readOnly = false;
     bool m_readFailureSeen = false;
     QElapsedTimer m_sinceTransientFailure;
     int m_transactionDepth = 0;

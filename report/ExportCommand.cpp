@@ -130,6 +130,16 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
 
     AppProfile profile;
     profile.SetRegistryKey(AppProfile::companyName());
+    // A schedule made from defaults standing in for an unreadable profile would look right and
+    // be wrong, and would replace a good file: nothing is written then.
+    const auto unreadable = [&] {
+        const QString problem = profile.readProblem();
+        if (!problem.isEmpty())
+            err << "marshfield export: the schedule was not written. " << problem << '\n';
+        return !problem.isEmpty();
+    };
+    if (unreadable())
+        return kFailed;
     const QString programFolder = KnownFolders::programDataFolder();
     const int language = ResolveLanguageNumber(profile);
     ResourceSource::LoadLanguageLibrary(language, programFolder);
@@ -157,13 +167,16 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
     bool written = false;
     if (options->rota == Rota::ElderlyInfirm) {
         ElderlyInfirmRota rota;
-        rota.setAvailableStyles(StyleTitles(dataFolder, TemplatePatterns::ElderlyInfirmStyles));
+        const ReportStyles styles = ListReportStyles(dataFolder, TemplatePatterns::ElderlyInfirmStyles);
+        rota.setAvailableStyles(TitlesOf(styles));
         rota.LoadElderlyInfirmRota(profile);
-        style = rota.stylesheet();
+        if (unreadable())
+            return kFailed;
+        style = rota.styleIndex() >= 0 ? styles[rota.styleIndex()].fileName : QString();
         if (!style.isEmpty()) {
             ElderlyInfirmScheduleRequest request =
                 MakeElderlyInfirmScheduleRequest(rota, startMonth, monthNames, today);
-            request.stylesheetHref = StylesheetReference(dataFolder + style + QStringLiteral(".xsl"));
+            request.stylesheetHref = StylesheetReference(dataFolder + style);
             request.outputPath = outputPath;
             written = WriteElderlyInfirmSchedule(request, messages);
         }
@@ -171,12 +184,14 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
         ShepherdingRota rota;
         rota.LoadGroups(profile);
         rota.LoadReportSettings(profile);
-        const QStringList titles = StyleTitles(dataFolder, TemplatePatterns::ShepherdingStyles);
-        const int chosen = ChooseStyle(titles, rota.stylesheet());
-        style = chosen >= 0 ? titles[chosen] : QString();
+        if (unreadable())
+            return kFailed;
+        const ReportStyles styles = ListReportStyles(dataFolder, TemplatePatterns::ShepherdingStyles);
+        const int chosen = ChooseStyle(TitlesOf(styles), rota.stylesheet());
+        style = chosen >= 0 ? styles[chosen].fileName : QString();
         if (!style.isEmpty()) {
             ShepherdingScheduleRequest request = MakeShepherdingScheduleRequest(rota, startMonth, monthNames);
-            request.stylesheetHref = StylesheetReference(dataFolder + style + QStringLiteral(".xsl"));
+            request.stylesheetHref = StylesheetReference(dataFolder + style);
             request.outputPath = outputPath;
             written = WriteShepherdingSchedule(request, messages);
         }

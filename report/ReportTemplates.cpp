@@ -68,7 +68,7 @@ void InstallDefaultTemplates()
     }
 }
 
-bool ImportTemplates(const QString& prefix, QStringList& styleTitles, const ChooseFilesToOpen& chooseFiles)
+bool ImportTemplates(const QString& prefix, ReportStyles& styles, const ChooseFilesToOpen& chooseFiles)
 {
     const QString user = GetUserDataFolder();
     const QString filter = QStringLiteral("Templates (%1*.xsl %1*.css)").arg(prefix);
@@ -83,8 +83,8 @@ bool ImportTemplates(const QString& prefix, QStringList& styleTitles, const Choo
             throw CWin32Error(EINVAL);
         copyOrThrow(path, user + name);
         if (info.suffix().toLower() == QLatin1String("xsl") &&
-            !styleTitles.contains(info.completeBaseName(), Qt::CaseInsensitive))
-            styleTitles.append(info.completeBaseName());
+            !TitlesOf(styles).contains(info.completeBaseName(), Qt::CaseInsensitive))
+            styles.append(ReportStyle{info.completeBaseName(), name});
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemplateStyles.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -19,8 +21,8 @@ using ChooseFilesToOpen =
     std::function<std::optional<QStringList>(const QString& nameFilter, const QString& defaultSuffix)>;
 
 // Lets the user pick template files (offered: "<prefix>*.xsl" and "<prefix>*.css") and copies
-// each into the user data folder under its own file name, replacing a file of that name. The
-// title of every copied ".xsl" file (any case) that `styleTitles` lacks, ignoring case, is
-// appended to it. Returns false when the user cancelled. A failed copy throws CWin32Error at
-// once; the files before it are copied and listed.
-bool ImportTemplates(const QString& prefix, QStringList& styleTitles, const ChooseFilesToOpen& chooseFiles);
+// each into the user data folder under its own file name, replacing a file of that name. Every
+// copied ".xsl" file (any case) whose title `styles` lacks, ignoring case, is appended to it.
+// Returns false when the user cancelled. A failed copy throws CWin32Error at once; the files
+// before it are copied and listed.
+bool ImportTemplates(const QString& prefix, ReportStyles& styles, const ChooseFilesToOpen& chooseFiles);

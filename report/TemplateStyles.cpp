@@ -3,14 +3,22 @@
 #include <QDir>
 #include <QFileInfo>
 
-QStringList StyleTitles(const QString& folder, const QString& pattern)
+ReportStyles ListReportStyles(const QString& folder, const QString& pattern)
 {
     QDir dir(folder);
     dir.setNameFilters({pattern});
     dir.setFilter(QDir::Files | QDir::Readable);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    QStringList titles;
+    ReportStyles styles;
     for (const QFileInfo& file : dir.entryInfoList())
-        titles.append(file.completeBaseName());
+        styles.append(ReportStyle{file.completeBaseName(), file.fileName()});
+    return styles;
+}
+
+QStringList TitlesOf(const ReportStyles& styles)
+{
+    QStringList titles;
+    for (const ReportStyle& style : styles)
+        titles.append(style.title);
     return titles;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 // File-name patterns of each rota's templates.
@@ -10,6 +11,16 @@ inline const QString ElderlyInfirmImportPrefix = QStringLiteral("ElderlyInfirm-"
 inline const QString ShepherdingImportPrefix = QStringLiteral("Shepherd-");
 } // namespace TemplatePatterns
 
-// Titles (file names without ".xsl") of the templates in `folder` whose names match the
-// wildcard `pattern` without regard to case, sorted by name as a directory listing shows them.
-QStringList StyleTitles(const QString& folder, const QString& pattern);
+// A report template as the pages list it: its title (the file name without its extension) and
+// the name of its file as it is on disk. The extension may be in any case (".XSL" from Windows),
+// so the file name is kept rather than made again from the title.
+struct ReportStyle {
+    QString title;
+    QString fileName;
+};
+using ReportStyles = QList<ReportStyle>;
+
+// The templates in `folder` whose names match the wildcard `pattern` without regard to case,
+// sorted by name as a directory listing shows them.
+ReportStyles ListReportStyles(const QString& folder, const QString& pattern);
+QStringList TitlesOf(const ReportStyles& styles);

@@ -145,9 +145,10 @@ void CElderlyInfirmPage::buildLayout()
 
 void CElderlyInfirmPage::initialize()
 {
-    m_rota.setAvailableStyles(StyleTitles(GetUserDataFolder(), TemplatePatterns::ElderlyInfirmStyles));
+    const ReportStyles styles = ListReportStyles(GetUserDataFolder(), TemplatePatterns::ElderlyInfirmStyles);
+    m_rota.setAvailableStyles(TitlesOf(styles));
     m_rota.LoadElderlyInfirmRota(m_profile);
-    m_style->setTitles(m_rota.styles(), m_rota.styleIndex());
+    m_style->setStyles(styles, m_rota.styleIndex());
 
     showList(List::Elders, -1);
     showList(List::Publishers, -1);

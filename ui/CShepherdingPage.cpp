@@ -8,6 +8,7 @@
 
 #include "core/AppProfile.h"
 #include "core/GroupEditor.h"
+#include "core/ListChoice.h"
 #include "core/MonthNames.h"
 #include "core/PrintfFormat.h"
 #include "core/ResourceSource.h"
@@ -148,8 +149,8 @@ void CShepherdingPage::buildLayout()
 void CShepherdingPage::initialize()
 {
     m_rota.LoadReportSettings(m_profile);
-    const QStringList titles = StyleTitles(GetUserDataFolder(), TemplatePatterns::ShepherdingStyles);
-    m_style->setTitles(titles, ChooseStyle(titles, m_rota.stylesheet()));
+    const ReportStyles styles = ListReportStyles(GetUserDataFolder(), TemplatePatterns::ShepherdingStyles);
+    m_style->setStyles(styles, ChooseStyle(TitlesOf(styles), m_rota.stylesheet()));
 
     m_tree->setIconSize(QSize(16, 16));
     m_root = new QTreeWidgetItem(m_tree, {ResourceSource::LoadString(RootText)});
@@ -420,6 +421,6 @@ ShepherdingScheduleRequest CShepherdingPage::scheduleRequest() const
     }
     request.startMonth = m_startMonth->currentIndex();
     request.monthNames = m_monthNames;
-    request.familiesPerMonth = m_rota.familiesPerMonthIndex() + 1;
+    request.familiesPerMonth = CountFromChoiceIndex(m_rota.familiesPerMonthIndex());
     return request;
 }

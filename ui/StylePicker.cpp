@@ -33,11 +33,12 @@ StylePicker::StylePicker(const QString& importPrefix, QWidget* parent)
     connect(m_import, &QToolButton::clicked, this, &StylePicker::importTemplates);
 }
 
-void StylePicker::setTitles(const QStringList& titles, int current)
+void StylePicker::setStyles(const ReportStyles& styles, int current)
 {
     const QSignalBlocker block(m_combo);
     m_combo->clear();
-    m_combo->addItems(titles);
+    for (const ReportStyle& style : styles)
+        m_combo->addItem(style.title, style.fileName);
     m_combo->setCurrentIndex(current);
 }
 
@@ -56,26 +57,29 @@ int StylePicker::currentIndex() const
 
 QString StylePicker::stylesheetFileName() const
 {
-    return m_combo->currentText() + QStringLiteral(".xsl");
+    return m_combo->currentData().toString();
 }
 
 void StylePicker::importTemplates()
 {
-    QStringList titles = this->titles();
-    const qsizetype before = titles.size();
+    ReportStyles styles;
+    for (int i = 0; i < m_combo->count(); ++i)
+        styles.append(ReportStyle{m_combo->itemText(i), m_combo->itemData(i).toString()});
+    const qsizetype before = styles.size();
     try {
-        ImportTemplates(m_importPrefix, titles, [this](const QString& filter, const QString& suffix) {
+        ImportTemplates(m_importPrefix, styles, [this](const QString& filter, const QString& suffix) {
             return Prompts::current().openFiles(this, filter, suffix);
         });
     } catch (const CWin32Error&) {
         // A failed import is not reported; what was copied before the failure is listed.
     }
-    const QStringList added = titles.mid(before);
+    const ReportStyles added = styles.mid(before);
     if (added.isEmpty())
         return;
     {
         const QSignalBlocker block(m_combo);
-        m_combo->addItems(added);
+        for (const ReportStyle& style : added)
+            m_combo->addItem(style.title, style.fileName);
     }
-    emit stylesImported(added);
+    emit stylesImported(TitlesOf(added));
 }

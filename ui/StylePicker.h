@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/TemplateStyles.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -13,11 +15,11 @@ public:
     // `importPrefix` is the start of the template names the import offers ("Shepherd-").
     StylePicker(const QString& importPrefix, QWidget* parent);
 
-    // Lists the titles and chooses one (-1 for none) without announcing it.
-    void setTitles(const QStringList& titles, int current);
+    // Lists the templates by title and chooses one (-1 for none) without announcing it.
+    void setStyles(const ReportStyles& styles, int current);
     QStringList titles() const;
     int currentIndex() const;
-    // The chosen template's file name ("Shepherd-Schedule-v1.xsl").
+    // The chosen template's file name as it is on disk ("Shepherd-Schedule-v1.xsl").
     QString stylesheetFileName() const;
 
 signals:

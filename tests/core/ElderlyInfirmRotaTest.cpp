@@ -2,6 +2,9 @@
 
 #include "core/ElderlyInfirmProfileKeys.h"
 #include "core/ElderlyInfirmRota.h"
+#include "core/ListChoice.h"
+
+#include <climits>
 
 using namespace ElderlyInfirmKeys;
 
@@ -180,4 +183,16 @@ TEST_F(ElderlyInfirmRotaTest, CountIndexesLoadUnchangedAndAreStored)
     rota.SaveNumMonths(m_profile);
     EXPECT_EQ(loaded().pubPerMonthIndex(), 0);
     EXPECT_EQ(loaded().numMonthsIndex(), 11);
+}
+
+TEST_F(ElderlyInfirmRotaTest, HugeStoredCountsLoadAtMostTheLimitWithPlaceholders)
+{
+    storeList(ElderSection, ElderCount, ElderStem, names({"Smith"}));
+    m_profile.WriteProfileInt(ElderSection, ElderCount, INT_MAX);
+    m_profile.WriteProfileInt(PublisherSection, PublisherCount, 500000);
+    const ElderlyInfirmRota rota = loaded();
+    ASSERT_EQ(rota.elders().size(), MaxListEntries);
+    EXPECT_TRUE(rota.elders().contains(QStringLiteral("Smith")));
+    EXPECT_TRUE(rota.elders().contains(QStringLiteral("Elder%1").arg(MaxListEntries - 1)));
+    EXPECT_EQ(rota.publishers().size(), MaxListEntries);
 }

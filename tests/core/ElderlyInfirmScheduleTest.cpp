@@ -7,6 +7,8 @@
 
 #include <tinyxml2.h>
 
+#include <climits>
+
 namespace {
 
 QStringList list(std::initializer_list<const char*> names)
@@ -159,4 +161,36 @@ TEST_F(ElderlyInfirmScheduleTest, TheRequestComesFromTheRotaAndTwoReportsAreTheS
     EXPECT_EQ(write(out), first);
     EXPECT_EQ(rota.startPublisher(), 2);
     EXPECT_EQ(summary(first).front(), QStringLiteral("Jones May: Clark Adams Brown Clark | 5 12 19 26"));
+}
+
+TEST_F(ElderlyInfirmScheduleTest, StoredCountsAtTheIntegerLimitsFollowTheSameRuleAsAnyOther)
+{
+    struct Case {
+        int storedIndex;
+        int expectedCount; // what the request carries
+        int perMonth;      // publishers a month in the schedule, when stored as "PubPerMonth"
+        int months;        // months in the schedule, when stored as "NumMonths"
+    };
+    const Case cases[] = {
+        {INT_MAX, INT_MAX, 5, 12},    {INT_MAX - 1, INT_MAX, 5, 12}, {4, 5, 5, 5}, {0, 1, 1, 1}, {-1, 0, 1, 1},
+        {INT_MIN, INT_MIN + 1, 1, 1},
+    };
+    const QStringList six = list({"A", "B", "C", "D", "E", "F"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedIndex);
+        ElderlyInfirmRota rota;
+        rota.addElder(QStringLiteral("E"));
+        for (const QString& name : six)
+            rota.addPublisher(name);
+        rota.setPubPerMonthIndex(c.storedIndex);
+        rota.setNumMonthsIndex(c.storedIndex);
+        ElderlyInfirmScheduleRequest r = MakeElderlyInfirmScheduleRequest(rota, 0, kMonths, QDate(2025, 1, 1));
+        EXPECT_EQ(r.perMonth, c.expectedCount);
+        EXPECT_EQ(r.months, c.expectedCount);
+        r.outputPath = path(QStringLiteral("limits.xml"));
+        const QStringList lines = summary(write(r));
+        ASSERT_EQ(lines.size(), c.months);
+        const QString names = lines.front().section(QLatin1Char(':'), 1).section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(names.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), c.perMonth) << lines.front().toStdString();
+    }
 }

@@ -35,7 +35,7 @@ QStringList args(std::initializer_list<const char*> list)
 TEST_F(ProfileCommandTest, SetGetListAndDeleteSections)
 {
     EXPECT_EQ(run(args({"set", "", "Language", "--int", "-3"})), 0);
-    EXPECT_EQ(run(args({"set", "Group0", "Group", "--text", "North\tside\\1"})), 0);
+    EXPECT_EQ(run(args({"set", "Group0", "Group", "--text", "North\tside\\\\1"})), 0);
     m_profile.WriteProfileBinary(QStringLiteral("Group0"), QStringLiteral("Blob"), QByteArray("\x01\xab", 2));
 
     EXPECT_EQ(run(args({"get", "", "Language"})), 0);
@@ -56,6 +56,23 @@ TEST_F(ProfileCommandTest, SetGetListAndDeleteSections)
     EXPECT_EQ(m_profile.GetProfileInt(QString(), QStringLiteral("Language"), 0), -3);
 }
 
+TEST_F(ProfileCommandTest, OddNamesAndTextsStayOnOneLineAndRoundTripThroughTheEscapes)
+{
+    m_profile.WriteProfileString(QStringLiteral("Odd\tSection"), QStringLiteral("Two\nlines\there"),
+                                 QStringLiteral("Carriage\rreturn\\end"));
+    EXPECT_EQ(run(args({"list"})), 0);
+    EXPECT_EQ(m_out, QStringLiteral("[]\n\n[Odd\\tSection]\nTwo\\nlines\\there\ttext\tCarriage\\rreturn\\\\end\n"));
+
+    EXPECT_EQ(run(args({"get", "Odd\\tSection", "Two\\nlines\\there"})), 0);
+    EXPECT_EQ(m_out, QStringLiteral("Carriage\rreturn\\end\n"));
+
+    EXPECT_EQ(run(args({"set", "Odd\\tSection", "Two\\nlines\\there", "--text", "back\\\\slash\\r\\n"})), 0);
+    EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("Odd\tSection"), QStringLiteral("Two\nlines\there"), QString()),
+              QStringLiteral("back\\slash\r\n"));
+    EXPECT_EQ(run(args({"list", "Odd\\tSection"})), 0);
+    EXPECT_EQ(m_out, QStringLiteral("Two\\nlines\\there\ttext\tback\\\\slash\\r\\n\n"));
+}
+
 TEST_F(ProfileCommandTest, BadUsageAndMissingDataHaveTheirOwnStatus)
 {
     const std::pair<QStringList, int> cases[] = {
@@ -65,7 +82,9 @@ TEST_F(ProfileCommandTest, BadUsageAndMissingDataHaveTheirOwnStatus)
         {args({"set", "S", "E", "--int", "12x"}), 2},
         {args({"set", "S", "E", "--int", "2147483648"}), 2},
         {args({"set", "S", "E", "--float", "1"}), 2},
-        {args({"set", "A\\B", "E", "--int", "1"}), 2},
+        {args({"set", "A\\\\B", "E", "--int", "1"}), 2},
+        {args({"set", "S", "E", "--text", "C:\\path"}), 2},
+        {args({"get", "S", "trailing\\"}), 2},
         {args({"get", "S", "Missing"}), 1},
         {args({"list", "Missing"}), 1},
         {args({"delete-section", "Missing"}), 1},

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <tinyxml2.h>
 
@@ -66,6 +67,38 @@ TEST_F(ScheduleDocumentTest, MarkupIsEscapedAndAnyScriptIsWrittenAsUtf8)
     EXPECT_EQ(QString::fromUtf8(back->Attribute("Name")), QStringLiteral("Smith & <Sons> \"Jr\""));
 }
 
+TEST_F(ScheduleDocumentTest, CharactersXmlDoesNotAllowAreReplacedSoTheDocumentAlwaysParses)
+{
+    const QChar loneHigh(0xD800);
+    const QChar loneLow(0xDC00);
+    const QString bad = QStringLiteral("A\x01"
+                                       "B\x1F"
+                                       "\x7F\tC\nD\rE\uFFFE\uFFFF") +
+                        loneHigh + QStringLiteral("x") + loneLow + QStringLiteral("\U0001F600");
+    const QString expected = QStringLiteral("A\uFFFD"
+                                            "B\uFFFD"
+                                            "\x7F\tC\nD\rE\uFFFD\uFFFD\uFFFDx\uFFFD\U0001F600");
+    EXPECT_EQ(XmlSafeText(bad), expected);
+    EXPECT_EQ(XmlSafeText(QStringLiteral("Plain Ünïcödé")), QStringLiteral("Plain Ünïcödé"));
+
+    ScheduleDocument schedule = frameWithTwoLabels(QStringLiteral("file:///t/S.xsl"));
+    tinyxml2::XMLElement* elder = schedule.document->NewElement("Elder");
+    elder->SetAttribute("Name", ToUtf8(bad).constData());
+    elder->SetText(ToUtf8(bad).constData());
+    schedule.root->InsertEndChild(elder);
+    const QByteArray text = PrintScheduleDocument(*schedule.document);
+
+    // A strict parser reads the whole document.
+    QXmlStreamReader reader(text);
+    QString elementText;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Elder"))
+            elementText = reader.readElementText();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(elementText, QString(expected).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
 TEST_F(ScheduleDocumentTest, SavingReplacesTheOldFileOnlyWhenTheNewOneIsComplete)
 {
     const QString file = path(QStringLiteral("report.xml"));
@@ -92,7 +125,8 @@ TEST_F(ScheduleDocumentTest, FailuresTellWhyAndKeepTheOldFile)
     const QString nowhere = path(QStringLiteral("missing/folder/out.xml"));
     EXPECT_FALSE(FinishScheduleDocument(frameWithTwoLabels(QStringLiteral("a")), nowhere, sink()));
     ASSERT_EQ(m_messages.size(), 2u);
-    EXPECT_EQ(m_messages[0].second, nowhere + QStringLiteral(" No such file or directory 2"));
+    EXPECT_EQ(m_messages[0].second,
+              QStringLiteral("The file %1 could not be written: No such file or directory.").arg(nowhere));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 

@@ -1,7 +1,10 @@
 #include "ProfileFixture.h"
 
+#include "core/ListChoice.h"
 #include "core/ShepherdingProfileKeys.h"
 #include "core/ShepherdingRota.h"
+
+#include <climits>
 
 using namespace ShepherdingKeys;
 
@@ -74,6 +77,20 @@ TEST_F(ShepherdingRotaTest, LoadingFollowsTheCountsAndLeavesTheRestAlone)
     EXPECT_EQ(familyNames(*rota.group(QStringLiteral("G0"))), (QStringList{QStringLiteral("F"), QString(), QString()}));
     for (const FamilyEntry& family : rota.group(QStringLiteral("G0"))->families)
         EXPECT_TRUE(family.needsVisit);
+}
+
+TEST_F(ShepherdingRotaTest, HugeStoredCountsLoadAtMostTheLimit)
+{
+    storeGroupSection(0, QStringLiteral("Real"), 1, {QStringLiteral("F")}, {QStringLiteral("S")});
+    m_profile.WriteProfileInt(QStringLiteral("Group0"), FamilyCount, INT_MAX);
+    m_profile.WriteProfileInt(RootSection, GroupCount, 2000000000);
+    const ShepherdingRota rota = loaded();
+    EXPECT_EQ(rota.groups().size(), static_cast<size_t>(MaxListEntries));
+    const FieldServiceGroup* real = rota.group(QStringLiteral("Real"));
+    ASSERT_TRUE(real);
+    ASSERT_EQ(real->families.size(), static_cast<size_t>(MaxListEntries));
+    EXPECT_EQ(real->families.front().shepherd, QStringLiteral("S"));
+    EXPECT_TRUE(real->families.back().name.isEmpty());
 }
 
 TEST_F(ShepherdingRotaTest, ShepherdsAreReadAndWrittenOnlyForServantLedGroups)

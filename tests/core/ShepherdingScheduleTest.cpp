@@ -4,6 +4,8 @@
 
 #include <tinyxml2.h>
 
+#include <climits>
+
 namespace {
 
 struct F {
@@ -158,4 +160,34 @@ TEST_F(ShepherdingScheduleTest, AFailedSaveIsReported)
     EXPECT_FALSE(WriteShepherdingSchedule(r, sink()));
     ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_EQ(m_messages.back().second, QStringLiteral("Problem saving the XML file"));
+}
+
+TEST_F(ShepherdingScheduleTest, StoredCountsAtTheIntegerLimitsFollowTheSameRuleAsAnyOther)
+{
+    struct Case {
+        int storedIndex;
+        int expectedCount;
+        QStringList expected;
+    };
+    const QStringList allAtOnce = {QStringLiteral("O/G March: 1 2 3")};
+    const QStringList oneAMonth = {QStringLiteral("O/G March: 1"), QStringLiteral("O/G April: 2"),
+                                   QStringLiteral("O/G May: 3")};
+    const Case cases[] = {
+        {INT_MAX, INT_MAX, allAtOnce},
+        {INT_MAX - 1, INT_MAX, allAtOnce},
+        {2, 3, allAtOnce},
+        {0, 1, oneAMonth},
+        {-1, 0, oneAMonth},
+        {INT_MIN, INT_MIN + 1, oneAMonth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedIndex);
+        ShepherdingRota rota;
+        rota.addGroup(group("G", "O", false, {{"1"}, {"2"}, {"3"}}));
+        rota.setFamiliesPerMonthIndex(c.storedIndex);
+        ShepherdingScheduleRequest r = MakeShepherdingScheduleRequest(rota, 2, kMonths);
+        EXPECT_EQ(r.familiesPerMonth, c.expectedCount);
+        r.outputPath = path(QStringLiteral("limits.xml"));
+        EXPECT_EQ(summary(write(r)), c.expected);
+    }
 }

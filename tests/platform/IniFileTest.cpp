@@ -51,3 +51,18 @@ TEST(IniFile, DecodesUtf8AndUtf16WithByteOrderMark)
                   QStringLiteral("\u064A\u0646\u0627\u064A\u0631"));
     }
 }
+
+TEST(IniFile, ManySectionsAndRepeatedKeysAreReadInOnePass)
+{
+    QByteArray text;
+    constexpr int kSections = 100000;
+    for (int i = 0; i < kSections; ++i)
+        text += "[S" + QByteArray::number(i) + "]\nKey=" + QByteArray::number(i) + "\nkey=again\n";
+    text += "[s5]\nLate=1\n";
+    const IniFile ini = IniFile::parse(text);
+    EXPECT_EQ(ini.sections().size(), kSections);
+    EXPECT_EQ(ini.value(QStringLiteral("S99999"), QStringLiteral("KEY")), QStringLiteral("99999"));
+    // A section given twice is one section; a key given twice counts once, the first value.
+    EXPECT_EQ(ini.keys(QStringLiteral("S5")), (QStringList{QStringLiteral("Key"), QStringLiteral("Late")}));
+    EXPECT_EQ(ini.entries(QStringLiteral("S5")).front().second, QStringLiteral("5"));
+}

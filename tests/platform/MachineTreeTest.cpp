@@ -1,7 +1,16 @@
 #include "platform/CSettingsStore.h"
+#include "platform/IniFile.h"
 #include "platform/Registry.h"
 
 #include "tests/support/IsolatedEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 using MachineTree = IsolatedEnvironment;
 
@@ -37,4 +46,46 @@ TEST_F(MachineTree, MissingFileOrSectionDoesNotOpenAndWritesAreRefused)
     EXPECT_FALSE(writable.DeleteKey(QStringLiteral("Software\\BrambleWare\\Marshfield\\Other")));
     EXPECT_FALSE(Registry::machine().writeValue(QStringLiteral("Software\\BrambleWare\\Marshfield\\Other"),
                                                 QStringLiteral("Language"), RegistryValue::fromInt(1)));
+}
+
+TEST_F(MachineTree, NumbersAreDecimalAsPeopleWriteThem)
+{
+    writeFile(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"),
+              "[Options]\nLanguage=011\nHex=0x0b\nNegative=-5\nPlus=+7\nBig=4294967295\nTooBig=4294967296\n");
+    CSettingsStore store(true, true);
+    ASSERT_TRUE(store.Open(QStringLiteral("Software\\BrambleWare\\Marshfield\\Options")));
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"Language", 11}, {"Hex", std::nullopt}, {"Negative", -5}, {"Plus", 7}, {"Big", -1}, {"TooBig", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) {
+        int value = -99;
+        EXPECT_EQ(store.Read(QString::fromLatin1(name), value), expected.has_value()) << name;
+        EXPECT_EQ(value, expected.value_or(-99)) << name;
+    }
+}
+
+TEST_F(MachineTree, OnlyARegularFileOfSaneSizeIsRead)
+{
+    const QString conf = path(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"));
+    QDir().mkpath(QFileInfo(conf).absolutePath());
+    const auto opens = [] {
+        CSettingsStore store(true, true);
+        return store.Open(QStringLiteral("Software\\BrambleWare\\Marshfield\\Options"));
+    };
+
+    // A FIFO would block a plain read until somebody writes to it.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+    EXPECT_FALSE(opens());
+    QFile::remove(conf);
+
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), conf));
+    EXPECT_FALSE(opens());
+    QFile::remove(conf);
+
+    writeFile(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"),
+              "[Options]\nLanguage=11\n" + QByteArray(IniFile::MaxFileSize, ';'));
+    EXPECT_FALSE(opens());
+
+    writeFile(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"), "[Options]\nLanguage=11\n");
+    EXPECT_TRUE(opens());
 }

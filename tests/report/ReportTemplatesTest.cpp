@@ -140,26 +140,33 @@ TEST_F(ReportTemplatesTest, ImportCopiesThePickedFilesAndListsNewStyles)
     writeFile(QStringLiteral("Downloads/ElderlyInfirm-Schedule-Large.xsl"), "large xsl");
     writeFile(QStringLiteral("Downloads/ElderlyInfirm-Schedule-Large.css"), "large css");
     writeFile(QStringLiteral("Downloads/ElderlyInfirm-Schedule-BIG.XSL"), "big");
+    writeFile(QStringLiteral("Downloads/ElderlyInfirm-Schedule-Wide.Xsl"), "wide");
     writeFile(QStringLiteral("Downloads/real.xsl"), "through a link");
     QFile::link(picked + QStringLiteral("real.xsl"), picked + QStringLiteral("ElderlyInfirm-Schedule-Link.xsl"));
 
     QString offeredFilter;
-    QStringList titles{QStringLiteral("ElderlyInfirm-Schedule-v1"), QStringLiteral("elderlyinfirm-schedule-big")};
+    ReportStyles styles{
+        {QStringLiteral("ElderlyInfirm-Schedule-v1"), QStringLiteral("ElderlyInfirm-Schedule-v1.xsl")},
+        {QStringLiteral("elderlyinfirm-schedule-big"), QStringLiteral("elderlyinfirm-schedule-big.xsl")}};
     const bool confirmed =
-        ImportTemplates(QStringLiteral("ElderlyInfirm-"), titles,
+        ImportTemplates(QStringLiteral("ElderlyInfirm-"), styles,
                         [&](const QString& filter, const QString&) -> std::optional<QStringList> {
                             offeredFilter = filter;
                             return QStringList{picked + QStringLiteral("ElderlyInfirm-Schedule-Large.xsl"),
                                                picked + QStringLiteral("ElderlyInfirm-Schedule-Large.css"),
                                                picked + QStringLiteral("ElderlyInfirm-Schedule-BIG.XSL"),
-                                               picked + QStringLiteral("ElderlyInfirm-Schedule-Link.xsl")};
+                                               picked + QStringLiteral("ElderlyInfirm-Schedule-Link.xsl"),
+                                               picked + QStringLiteral("ElderlyInfirm-Schedule-Wide.Xsl")};
                         });
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(offeredFilter, QStringLiteral("Templates (ElderlyInfirm-*.xsl ElderlyInfirm-*.css)"));
     EXPECT_EQ(
-        titles,
+        TitlesOf(styles),
         (QStringList{QStringLiteral("ElderlyInfirm-Schedule-v1"), QStringLiteral("elderlyinfirm-schedule-big"),
-                     QStringLiteral("ElderlyInfirm-Schedule-Large"), QStringLiteral("ElderlyInfirm-Schedule-Link")}));
+                     QStringLiteral("ElderlyInfirm-Schedule-Large"), QStringLiteral("ElderlyInfirm-Schedule-Link"),
+                     QStringLiteral("ElderlyInfirm-Schedule-Wide")}));
+    // The file keeps its own name, so the style can be found again on a case-sensitive disk.
+    EXPECT_EQ(styles.back().fileName, QStringLiteral("ElderlyInfirm-Schedule-Wide.Xsl"));
     EXPECT_EQ(content(user(QStringLiteral("ElderlyInfirm-Schedule-Large.css"))), "large css");
     EXPECT_EQ(content(user(QStringLiteral("ElderlyInfirm-Schedule-BIG.XSL"))), "big");
     const QFileInfo linked(user(QStringLiteral("ElderlyInfirm-Schedule-Link.xsl")));
@@ -172,19 +179,19 @@ TEST_F(ReportTemplatesTest, ImportStopsAtTheFirstFailedCopyAndCancelChangesNothi
     QDir().mkpath(GetUserDataFolder());
     writeFile(QStringLiteral("in/Shepherd-A.xsl"), "a");
     writeFile(QStringLiteral("in/Shepherd-C.xsl"), "c");
-    QStringList titles;
+    ReportStyles styles;
     const QStringList chosen{path(QStringLiteral("in/Shepherd-A.xsl")), path(QStringLiteral("in/Shepherd-B.xsl")),
                              path(QStringLiteral("in/Shepherd-C.xsl"))};
-    EXPECT_THROW(ImportTemplates(QStringLiteral("Shepherd-"), titles,
+    EXPECT_THROW(ImportTemplates(QStringLiteral("Shepherd-"), styles,
                                  [&](const QString&, const QString&) { return std::optional<QStringList>(chosen); }),
                  CWin32Error);
-    EXPECT_EQ(titles, QStringList{QStringLiteral("Shepherd-A")});
+    EXPECT_EQ(TitlesOf(styles), QStringList{QStringLiteral("Shepherd-A")});
     EXPECT_TRUE(QFile::exists(user(QStringLiteral("Shepherd-A.xsl"))));
     EXPECT_FALSE(QFile::exists(user(QStringLiteral("Shepherd-C.xsl"))));
 
-    EXPECT_FALSE(ImportTemplates(QStringLiteral("Shepherd-"), titles,
+    EXPECT_FALSE(ImportTemplates(QStringLiteral("Shepherd-"), styles,
                                  [](const QString&, const QString&) { return std::optional<QStringList>(); }));
-    EXPECT_EQ(titles, QStringList{QStringLiteral("Shepherd-A")});
+    EXPECT_EQ(TitlesOf(styles), QStringList{QStringLiteral("Shepherd-A")});
 }
 
 TEST_F(ReportTemplatesTest, TemporaryNamesAreFreshAndLeaveNothingBehind)

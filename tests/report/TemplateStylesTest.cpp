@@ -23,14 +23,17 @@ TEST_F(TemplateStylesTest, DataFoldersFollowXdgAndAreNotCreated)
 TEST_F(TemplateStylesTest, TitlesMatchThePatternIgnoringCaseInNameOrder)
 {
     const QString folder = dataHome() + QStringLiteral("/Marshfield/");
-    EXPECT_TRUE(StyleTitles(folder, TemplatePatterns::ElderlyInfirmStyles).isEmpty());
+    EXPECT_TRUE(ListReportStyles(folder, TemplatePatterns::ElderlyInfirmStyles).isEmpty());
     for (const char* name :
          {"ElderlyInfirm-Schedule-v1.xsl", "ElderlyInfirm-Schedule-v1.css", "elderlyinfirm-schedule-Big.XSL",
           "ElderlyInfirm-Other.xsl", "Shepherd-Schedule-v1.xsl", "ElderlyInfirm-Schedule-A.xsl"})
         writeFile(QStringLiteral("data/Marshfield/") + QString::fromUtf8(name), "x");
-    EXPECT_EQ(StyleTitles(folder, TemplatePatterns::ElderlyInfirmStyles),
+    const ReportStyles styles = ListReportStyles(folder, TemplatePatterns::ElderlyInfirmStyles);
+    EXPECT_EQ(TitlesOf(styles),
               (QStringList{QStringLiteral("ElderlyInfirm-Schedule-A"), QStringLiteral("elderlyinfirm-schedule-Big"),
                            QStringLiteral("ElderlyInfirm-Schedule-v1")}));
-    EXPECT_EQ(StyleTitles(folder, TemplatePatterns::ShepherdingStyles),
+    ASSERT_EQ(styles.size(), 3);
+    EXPECT_EQ(styles[1].fileName, QStringLiteral("elderlyinfirm-schedule-Big.XSL"));
+    EXPECT_EQ(TitlesOf(ListReportStyles(folder, TemplatePatterns::ShepherdingStyles)),
               QStringList{QStringLiteral("Shepherd-Schedule-v1")});
 }
