@@ -7,314 +7,316 @@
         <source>Marshfield cannot save its settings in %1 (%2).
 
 Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Marshfield حفظ إعداداته في %1 (%2).
+
+ستضيع التغييرات التي تجريها الآن عند إغلاق البرنامج.</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حول %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Copyright © %1 BrambleWare. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر © %1 BrambleWare. جميع الحقوق محفوظة.</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني:</translation>
     </message>
     <message>
         <source>Web site:</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع الويب:</translation>
     </message>
     <message>
         <source>Support forum:</source>
-        <translation type="unfinished"></translation>
+        <translation>منتدى الدعم:</translation>
     </message>
     <message>
         <source>Video tutorials:</source>
-        <translation type="unfinished"></translation>
+        <translation>دروس الفيديو:</translation>
     </message>
 </context>
 <context>
     <name>CEditTextDlg</name>
     <message>
         <source>Enter Text</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال نص</translation>
     </message>
 </context>
 <context>
     <name>CElderlyInfirmPage</name>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح Insert يضيف، وF2 يعيد التسمية، وDelete يحذف العنصر المحدد.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;حرير</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ح&amp;ذف</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>&amp;Elders ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;شيوخ ...</translation>
     </message>
     <message>
         <source>P&amp;ublishers ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;ناشرون ...</translation>
     </message>
     <message>
         <source>Report &amp;Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الت&amp;قرير ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر ال&amp;بداية:</translation>
     </message>
     <message>
         <source>Number of mo&amp;nths:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عدد الأشهر:</translation>
     </message>
     <message>
         <source>Number of publishers to &amp;visit each month:</source>
-        <translation type="unfinished"></translation>
+        <translation>الناشرون المطلوب &amp;زيارتهم كل شهر:</translation>
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;ول ناشر:</translation>
     </message>
 </context>
 <context>
     <name>CGroupDlg</name>
     <message>
         <source>Field Service Group</source>
-        <translation type="unfinished"></translation>
+        <translation>فريق خدمة الحقل</translation>
     </message>
     <message>
         <source>Group details ...</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل الفريق ...</translation>
     </message>
     <message>
         <source>Is &amp;Ministerial Servant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خادم مساعد</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;فريق:</translation>
     </message>
     <message>
         <source>&amp;Overseer:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;ناظر:</translation>
     </message>
     <message>
         <source>A&amp;ssistant:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مساعد:</translation>
     </message>
     <message>
         <source>&amp;Families ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;عائلات ...</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>Family s&amp;hepherded by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;راعي العائلة:</translation>
     </message>
 </context>
 <context>
     <name>CMarshfieldPropertySheet</name>
     <message>
         <source>Elderly &amp;&amp; Infirm</source>
-        <translation type="unfinished"></translation>
+        <translation>المسنون والمرضى</translation>
     </message>
     <message>
         <source>Shepherding</source>
-        <translation type="unfinished"></translation>
+        <translation>الرعاية</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خيارات</translation>
     </message>
     <message>
         <source>&amp;Backup Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ الإعدادات احتياطيًا</translation>
     </message>
     <message>
         <source>&amp;Restore Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستعادة الإعدادات</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;لغة</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تعليمات</translation>
     </message>
     <message>
         <source>&amp;About Marshfield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول Marshfield ...</translation>
     </message>
     <message>
         <source>Check for &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فحص التحديثات</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Marshfield cannot make a report file in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Marshfield إنشاء ملف تقرير في %1.</translation>
     </message>
     <message>
         <source>The report preview cannot be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء معاينة التقرير: %1</translation>
     </message>
     <message>
         <source>This command is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الأمر غير متاح بعد.</translation>
     </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
     <message>
         <source>Move Family</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العائلة</translation>
     </message>
     <message>
         <source>Field service &amp;group to move to:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نقل إلى فريق خدمة الحقل:</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>العائلة:</translation>
     </message>
 </context>
 <context>
     <name>CReportPreviewDlg</name>
     <message>
         <source>Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة التقرير</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة ال&amp;طباعة</translation>
     </message>
     <message>
         <source>&amp;Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>The report %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل التقرير %1.</translation>
     </message>
     <message>
         <source>The report template did not turn the schedule into a page.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يحوّل قالب التقرير الجدول إلى صفحة.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف PDF %1.</translation>
     </message>
 </context>
 <context>
     <name>CShepherdingPage</name>
     <message>
         <source>&amp;Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة فريق</translation>
     </message>
     <message>
         <source>&amp;Edit Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;حرير الفريق</translation>
     </message>
     <message>
         <source>&amp;Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ح&amp;ذف الفريق</translation>
     </message>
     <message>
         <source>Move &amp;Family</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نقل العائلة</translation>
     </message>
     <message>
         <source>&amp;Needs Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>بحاجة إلى &amp;زيارة</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى أ&amp;ول القائمة</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأ&amp;على</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأ&amp;سفل</translation>
     </message>
     <message>
         <source>Report &amp;Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الت&amp;قرير ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر ال&amp;بداية:</translation>
     </message>
     <message>
         <source>Families &amp;per month:</source>
-        <translation type="unfinished"></translation>
+        <translation>العائلات &amp;شهريًا:</translation>
     </message>
 </context>
 <context>
     <name>CWebBrowser</name>
     <message>
         <source>The browser that shows the report stopped (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف المتصفح الذي يعرض التقرير (رمز الخروج %1).</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنسيق التقرير للطباعة.</translation>
     </message>
 </context>
 <context>
@@ -323,45 +325,47 @@ Changes you make now will be lost when you close it.</source>
         <source>There are no publishers to share out among the elders.
 
 Add the publishers to be visited, then make the schedule again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ناشرون لتوزيعهم على الشيوخ.
+
+أضف الناشرين الذين ستتم زيارتهم، ثم أنشئ الجدول مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>ReportRendering</name>
     <message>
         <source>The report took too long to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>استغرق تحميل التقرير وقتًا طويلًا جدًا.</translation>
     </message>
     <message>
         <source>The report could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل التقرير.</translation>
     </message>
     <message>
         <source>The report template did not turn the schedule into a page.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يحوّل قالب التقرير الجدول إلى صفحة.</translation>
     </message>
     <message>
         <source>The report cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عرض التقرير</translation>
     </message>
     <message>
         <source>Choose another style on the page, or import the template again, then preview once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نمطًا آخر في الصفحة، أو استورد القالب مرة أخرى، ثم عاين التقرير من جديد.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف PDF %1.</translation>
     </message>
 </context>
 <context>
     <name>ShepherdingRota</name>
     <message>
         <source>There is already a group named &quot;%1&quot;. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد فريق باسم «%1» بالفعل. الرجاء اختيار اسم آخر.</translation>
     </message>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفريق «%1» لم يعد موجودًا.</translation>
     </message>
 </context>
 <context>
@@ -369,375 +373,378 @@ Add the publishers to be visited, then make the schedule again.</source>
     <message>
         <source>Month</source>
         <comment>17</comment>
-        <translation type="unfinished"></translation>
+        <translation>الشهر</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>20</comment>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات</translation>
     </message>
     <message>
         <source>Week 1</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع 1</translation>
     </message>
     <message>
         <source>Week 2</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع 2</translation>
     </message>
     <message>
         <source>Week 3</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع 3</translation>
     </message>
     <message>
         <source>Week 4</source>
         <comment>25</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع 4</translation>
     </message>
     <message>
         <source>Week 5</source>
         <comment>26</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع 5</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected group?</source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الفريق المحدد؟</translation>
     </message>
     <message>
         <source>Family:</source>
         <comment>28</comment>
-        <translation type="unfinished"></translation>
+        <translation>العائلة:</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected family?</source>
         <comment>29</comment>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف العائلة المحددة؟</translation>
     </message>
     <message>
         <source>Are you sure you want to move this family to the top of the list?</source>
         <comment>30</comment>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد نقل هذه العائلة إلى أول القائمة؟</translation>
     </message>
     <message>
         <source>Group: %s</source>
         <comment>31</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفريق: %s</translation>
     </message>
     <message>
         <source>Servant: %s</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>خادم الفريق: %s</translation>
     </message>
     <message>
         <source>Overseer: %s</source>
         <comment>33</comment>
-        <translation type="unfinished"></translation>
+        <translation>الناظر: %s</translation>
     </message>
     <message>
         <source>Assistant: %s</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>المساعد: %s</translation>
     </message>
     <message>
         <source>Families: %d</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>العائلات: %d</translation>
     </message>
     <message>
         <source>Field Service Groups</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>فرق خدمة الحقل</translation>
     </message>
     <message>
         <source>Settings saved to ZIP file!</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الإعدادات في ملف ZIP!</translation>
     </message>
     <message>
         <source>Specify ZIP Archive:</source>
         <comment>38</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدد أرشيف ZIP:</translation>
     </message>
     <message>
         <source>ZIP Archive (*.ZIP)|*.ZIP||</source>
         <comment>39</comment>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ZIP (*.ZIP)|*.ZIP||</translation>
     </message>
     <message>
         <source>Problem exporting settings!</source>
         <comment>40</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة أثناء تصدير الإعدادات!</translation>
     </message>
     <message>
         <source>Select ZIP Archive:</source>
         <comment>41</comment>
-        <translation type="unfinished"></translation>
+        <translation>اختر أرشيف ZIP:</translation>
     </message>
     <message>
         <source>The file selected is not a backup zip archive.</source>
         <comment>42</comment>
-        <translation type="unfinished"></translation>
+        <translation>الملف المحدد ليس أرشيف ZIP للنسخ الاحتياطي.</translation>
     </message>
     <message>
         <source>Problem importing settings!</source>
         <comment>43</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدثت مشكلة أثناء استيراد الإعدادات!</translation>
     </message>
     <message>
         <source>%1 from %2</source>
         <comment>44</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Connected to %1</source>
         <comment>45</comment>
-        <translation type="unfinished"></translation>
+        <translation>تم الاتصال بـ %1</translation>
     </message>
     <message>
         <source>Resolving name: %1</source>
         <comment>46</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل الاسم: %1</translation>
     </message>
     <message>
         <source>Resolved name to %1</source>
         <comment>47</comment>
-        <translation type="unfinished"></translation>
+        <translation>تم تحليل الاسم إلى %1</translation>
     </message>
     <message>
         <source>Connecting to %1</source>
         <comment>48</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بـ %1</translation>
     </message>
     <message>
         <source>Redirecting to %1</source>
         <comment>49</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة التوجيه إلى %1</translation>
     </message>
     <message>
         <source>Getting file information</source>
         <comment>50</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحصول على معلومات الملف</translation>
     </message>
     <message>
         <source>An error occurred while attempting to download the file, Error:%1</source>
         <comment>51</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء محاولة تنزيل الملف، الخطأ: %1</translation>
     </message>
     <message>
         <source>An error occurred connecting to the server, Error:%1</source>
         <comment>52</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء الاتصال بالخادم، الخطأ: %1</translation>
     </message>
     <message>
         <source>Failed to receive a valid response from the server, Error:%1</source>
         <comment>53</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تلقي استجابة صالحة من الخادم، الخطأ: %1</translation>
     </message>
     <message>
         <source>Failed to receive a valid HTTP response from the server, Response Code:%1</source>
         <comment>54</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تلقي استجابة HTTP صالحة من الخادم، رمز الاستجابة: %1</translation>
     </message>
     <message>
         <source>An error occurred while downloading the file, Error:%1</source>
         <comment>55</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء تنزيل الملف، الخطأ: %1</translation>
     </message>
     <message>
         <source>%1% of %2 Completed</source>
         <comment>56</comment>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل %1% من %2</translation>
     </message>
     <message>
         <source>Retrieving the file</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استلام الملف</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>58</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>%1 sec</source>
         <comment>59</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>%1 min %2 sec</source>
         <comment>61</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 د %2 ث</translation>
     </message>
     <message>
         <source>%1 Bytes</source>
         <comment>62</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 بايت</translation>
     </message>
     <message>
         <source>%1 KB</source>
         <comment>63</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبايت</translation>
     </message>
     <message>
         <source>%1 MB</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ميغابايت</translation>
     </message>
     <message>
         <source>%1 (%2 copied)</source>
         <comment>66</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (تم نسخ %2)</translation>
     </message>
     <message>
         <source>%1 Bytes/Sec</source>
         <comment>67</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 بايت/ث</translation>
     </message>
     <message>
         <source>%1 KB/Sec</source>
         <comment>68</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبايت/ث</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; already exists.
 Do you want to replace it?</source>
         <comment>69</comment>
-        <translation type="unfinished"></translation>
+        <translation>الملف «%1» موجود بالفعل.
+هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>An error occurred while opening the file to be downloaded, Error:%1</source>
         <comment>70</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء فتح الملف المراد تنزيله، الخطأ: %1</translation>
     </message>
     <message>
         <source>Aborting transfer</source>
         <comment>71</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف النقل</translation>
     </message>
     <message>
         <source>An error occurred while seeking to the end of the file to be downloaded, Error:%1</source>
         <comment>72</comment>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء الانتقال إلى نهاية الملف المراد تنزيله، الخطأ: %1</translation>
     </message>
     <message>
         <source>The most recent version (%0.2f) is not yet available in this language.
 Try checking again in a few days time.</source>
         <comment>73</comment>
-        <translation type="unfinished"></translation>
+        <translation>أحدث إصدار (%0.2f) غير متاح بعد بهذه اللغة.
+حاول التحقق مرة أخرى بعد بضعة أيام.</translation>
     </message>
     <message>
         <source>The update has been downloaded. The program will now close and run the setup program.</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل التحديث. سيُغلق البرنامج الآن ويشغّل برنامج الإعداد.</translation>
     </message>
     <message>
         <source>There is a newer version (%s) available for download.
 Would you like to download the new version now?</source>
         <comment>75</comment>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر إصدار أحدث (%s) للتنزيل.
+هل تريد تنزيل الإصدار الجديد الآن؟</translation>
     </message>
     <message>
         <source>You already have the most recent version (%s) installed.</source>
         <comment>76</comment>
-        <translation type="unfinished"></translation>
+        <translation>لديك بالفعل أحدث إصدار (%s) مثبّتًا.</translation>
     </message>
     <message>
         <source>22.0.0</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>22.0.0</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.  View Error Log?</source>
         <comment>78</comment>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات غير متاحة حاليًا، الرجاء التحقق لاحقًا. هل تريد عرض سجل الأخطاء؟</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <comment>79</comment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.PDF)|*.PDF||</source>
         <comment>80</comment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.PDF)|*.PDF||</translation>
     </message>
     <message>
         <source>The program will now close down and restart for the changes to take effect.</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>سيُغلق البرنامج الآن ويُعاد تشغيله لتطبيق التغييرات.</translation>
     </message>
     <message>
         <source>Elder:</source>
         <comment>5000</comment>
-        <translation type="unfinished"></translation>
+        <translation>الشيخ:</translation>
     </message>
     <message>
         <source>Publisher or Family:</source>
         <comment>5001</comment>
-        <translation type="unfinished"></translation>
+        <translation>الناشر أو العائلة:</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected entry?</source>
         <comment>5002</comment>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الإدخال المحدد؟</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>5003</comment>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Marshfield</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield</translation>
     </message>
 </context>
 <context>
     <name>StylePicker</name>
     <message>
         <source>St&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>الن&amp;مط:</translation>
     </message>
     <message>
         <source>Import report templates</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قوالب التقارير</translation>
     </message>
 </context>
 <context>
     <name>TemplateCheck</name>
     <message>
         <source>The report %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على التقرير %1.</translation>
     </message>
     <message>
         <source>The report names no report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد التقرير أي قالب تقرير.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على قالب التقرير %1.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قالب التقرير %1: %2</translation>
     </message>
 </context>
 </TS>
