@@ -2,6 +2,7 @@
 
 #include "CEditTextDlg.h"
 #include "Prompts.h"
+#include "ReturnFocus.h"
 #include "StylePicker.h"
 
 #include "core/AppProfile.h"
@@ -208,6 +209,7 @@ void CElderlyInfirmPage::listChanged(List list, int select)
 
 void CElderlyInfirmPage::add(List list)
 {
+    const ReturnFocus returnFocus;
     CEditTextDlg dialog(this, list == List::Elders ? kElderPrompt : kPublisherPrompt);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -217,6 +219,7 @@ void CElderlyInfirmPage::add(List list)
 
 void CElderlyInfirmPage::edit(List list)
 {
+    const ReturnFocus returnFocus;
     const int row = listWidget(list)->currentRow();
     if (row < 0 || !listWidget(list)->currentItem()->isSelected())
         return;
@@ -233,6 +236,7 @@ void CElderlyInfirmPage::edit(List list)
 
 void CElderlyInfirmPage::remove(List list)
 {
+    const ReturnFocus returnFocus;
     const int row = listWidget(list)->currentRow();
     if (row < 0 || !listWidget(list)->currentItem()->isSelected())
         return;

@@ -205,6 +205,16 @@ void CMarshfieldPropertySheet::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Ctrl+Tab switches pages wherever the focus is, the bottom buttons included (the tab
+    // widget only sees the keys while the focus is inside it).
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        const int count = m_tabs->count();
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + (back ? count - 1 : 1)) % count);
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -224,6 +234,14 @@ void CMarshfieldPropertySheet::savePlacement()
 
 void CMarshfieldPropertySheet::preview()
 {
+    // The pages may show defaults standing in for settings that could not be read; a schedule
+    // of those would look right and be wrong.
+    if (const QString problem = m_profile.readProblem(); !problem.isEmpty()) {
+        Prompts::tell(this, Prompts::Icon::Warning,
+                      tr("The schedule cannot be made, because the rotas could not be read.") + QStringLiteral("\n\n") +
+                          problem);
+        return;
+    }
     const QString folder = GetUserDataFolder();
     const QString report = MakeTempFilePath(folder, QStringLiteral("VRE"), QStringLiteral("XML"));
     if (report.isEmpty()) {

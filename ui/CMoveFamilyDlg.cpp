@@ -30,6 +30,8 @@ CMoveFamilyDlg::CMoveFamilyDlg(QWidget* parent, const QString& family, const QSt
             targets.insert(name);
     }
     m_groups->addItems(targets.names());
+    // The item under the keyboard cursor is the chosen one, so Enter moves the family at once.
+    m_groups->setCurrentRow(0);
     auto* groupsLabel = new QLabel(tr("Field service &group to move to:"), box);
     groupsLabel->setBuddy(m_groups);
     auto* grid = new QGridLayout(box);

@@ -4,6 +4,7 @@
 #include "CMoveFamilyDlg.h"
 #include "Icons.h"
 #include "Prompts.h"
+#include "ReturnFocus.h"
 #include "StylePicker.h"
 
 #include "core/AppProfile.h"
@@ -282,6 +283,7 @@ void CShepherdingPage::selectionChanged()
 
 void CShepherdingPage::addGroup()
 {
+    const ReturnFocus returnFocus;
     GroupEditor editor(m_rota, nullptr);
     CGroupDlg dialog(this, editor);
     if (dialog.exec() != QDialog::Accepted)
@@ -298,6 +300,7 @@ void CShepherdingPage::addGroup()
 
 void CShepherdingPage::editGroup()
 {
+    const ReturnFocus returnFocus;
     QTreeWidgetItem* item = selected(ItemKind::Group);
     if (!item)
         return;
@@ -319,6 +322,7 @@ void CShepherdingPage::editGroup()
 
 void CShepherdingPage::deleteGroup()
 {
+    const ReturnFocus returnFocus;
     QTreeWidgetItem* item = selected(ItemKind::Group);
     if (!item || !Prompts::ask(this, ResourceSource::LoadString(ConfirmDeleteGroup)))
         return;
@@ -329,6 +333,7 @@ void CShepherdingPage::deleteGroup()
 
 void CShepherdingPage::moveFamily()
 {
+    const ReturnFocus returnFocus;
     QTreeWidgetItem* item = selected(ItemKind::Family);
     if (!item)
         return;

@@ -2,6 +2,8 @@
 
 #include "core/CMySettingsStore.h"
 
+#include "tests/support/ScratchMount.h"
+
 #include <QFile>
 
 #include <functional>
@@ -208,4 +210,38 @@ TEST_F(AppProfileTest, AfterAFailedReadNothingIsWrittenOverTheUsersData)
     AppProfile later;
     later.SetRegistryKey(AppProfile::companyName());
     EXPECT_EQ(later.GetProfileInt(QString(), QStringLiteral("NumGroups"), 0), 4);
+}
+
+TEST_F(AppProfileTest, AProfileOnAReadOnlyFileSystemIsReadAndOnlyWritesAreRefused)
+{
+    Registry::setUserTreeFile(QString());
+    ScratchMount config(path(QStringLiteral("config")));
+    SKIP_UNLESS_MOUNTED(config);
+    {
+        AppProfile writer;
+        writer.SetRegistryKey(AppProfile::companyName());
+        ASSERT_TRUE(writer.WriteProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder0"),
+                                              QStringLiteral("Jones")));
+        Registry::setUserTreeFile(QString()); // closed as the program closes it at exit
+    }
+    ASSERT_TRUE(config.makeReadOnly());
+
+    AppProfile profile;
+    profile.SetRegistryKey(AppProfile::companyName());
+    EXPECT_EQ(profile.GetProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder0"), QString()),
+              QStringLiteral("Jones"));
+    EXPECT_TRUE(profile.readProblem().isEmpty()) << profile.readProblem().toStdString();
+    EXPECT_TRUE(m_messages.empty());
+
+    EXPECT_FALSE(profile.WriteProfileInt(QString(), QStringLiteral("NumGroups"), 1));
+    {
+        ProfileTransaction transaction(profile);
+        profile.WriteProfileInt(QString(), QStringLiteral("NumGroups"), 2);
+        EXPECT_FALSE(transaction.commit());
+    }
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_TRUE(m_messages.front().second.contains(QStringLiteral("cannot save")))
+        << m_messages.front().second.toStdString();
+    EXPECT_EQ(profile.GetProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder0"), QString()),
+              QStringLiteral("Jones"));
 }

@@ -1,6 +1,7 @@
 #include "report/ExportCommand.h"
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
+#include "platform/Registry.h"
 
 #include "tests/support/IsolatedEnvironment.h"
 
@@ -141,4 +142,48 @@ TEST_F(ExportCommandTest, UsageErrorsAndMissingTemplates)
     EXPECT_EQ(run(args(QStringLiteral("elderly"))), 1);
     EXPECT_TRUE(m_err.contains(QStringLiteral("no publishers"))) << m_err.toStdString();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.xml"))));
+}
+
+TEST_F(ExportCommandTest, ATemplateWithAnUpperCaseExtensionIsNamedByItsRealFile)
+{
+    storeElderlyRota();
+    // Sorted first, so it is also the default when no style is stored.
+    addTemplate("ElderlyInfirm-Schedule-A.XSL");
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    writeFile(QStringLiteral("data/Marshfield/Shepherd-Schedule-Mixed.Xsl"), "<xsl/>");
+
+    ASSERT_EQ(run(args(QStringLiteral("elderly"))), 0) << m_err.toStdString();
+    EXPECT_TRUE(output().contains("/Marshfield/ElderlyInfirm-Schedule-A.XSL\"")) << output().constData();
+
+    m_profile.WriteProfileString(QStringLiteral("ShepherdSettings"), QStringLiteral("Stylesheet"),
+                                 QStringLiteral("shepherd-schedule-mixed"));
+    ASSERT_EQ(run(args(QStringLiteral("shepherding"))), 0) << m_err.toStdString();
+    EXPECT_TRUE(output().contains("/Marshfield/Shepherd-Schedule-Mixed.Xsl\"")) << output().constData();
+}
+
+TEST_F(ExportCommandTest, AProfileThatCannotBeReadWritesNothingAndFails)
+{
+    storeElderlyRota();
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    ASSERT_EQ(run(args(QStringLiteral("elderly"))), 0) << m_err.toStdString();
+    const QByteArray good = output();
+    ASSERT_FALSE(good.isEmpty());
+
+    const QString profileFile = path(QStringLiteral("config/BrambleWare/Marshfield/profile.db"));
+    Registry::setUserTreeFile(QString());
+    QFile::remove(profileFile);
+    writeFile(QStringLiteral("config/BrambleWare/Marshfield/profile.db"), QByteArray(4096, 'x'));
+    for (const char* rota : {"elderly", "shepherding"}) {
+        EXPECT_EQ(run(args(QString::fromLatin1(rota))), 1) << rota;
+        EXPECT_TRUE(m_err.contains(QStringLiteral("cannot read its settings"))) << m_err.toStdString();
+        EXPECT_TRUE(m_err.contains(profileFile)) << m_err.toStdString();
+        EXPECT_EQ(output(), good) << rota;
+    }
+
+    // A profile folder that cannot be made: a file stands where the folder should be.
+    Registry::setUserTreeFile(QString());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(writeFile(QStringLiteral("config-is-a-file"), "x")));
+    EXPECT_EQ(run(args(QStringLiteral("elderly"))), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("cannot read its settings"))) << m_err.toStdString();
+    EXPECT_EQ(output(), good);
 }

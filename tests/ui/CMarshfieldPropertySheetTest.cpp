@@ -1,6 +1,10 @@
 #include "UiFixture.h"
 
+#include "platform/Registry.h"
+#include "report/DataFolders.h"
 #include "ui/CMarshfieldPropertySheet.h"
+
+#include <QDir>
 
 #include <QAction>
 #include <QGroupBox>
@@ -118,6 +122,39 @@ TEST_F(CMarshfieldPropertySheetTest, EscapeAndEnterInAListDoNotCloseTheWindow)
     QTest::keyClick(sheet.get(), Qt::Key_Escape);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST_F(CMarshfieldPropertySheetTest, CtrlTabSwitchesPagesFromTheBottomButtonsToo)
+{
+    auto sheet = openSheet();
+    sheet->activateWindow();
+    for (const char* name : {"previewButton", "closeButton"}) {
+        SCOPED_TRACE(name);
+        QPushButton* focused = button(*sheet, name);
+        focused->setFocus();
+        sheet->tabs()->setCurrentIndex(0);
+        QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
+        QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(sheet->tabs()->currentIndex(), 0);
+        QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
+    }
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(CMarshfieldPropertySheetTest, PreviewOfAProfileThatCannotBeReadSaysWhy)
+{
+    Registry::setUserTreeFile(QString());
+    writeFile(QStringLiteral("config/BrambleWare/Marshfield/profile.db"), QByteArray(4096, 'x'));
+    m_profile.SetRegistryKey(AppProfile::companyName());
+    auto sheet = openSheet();
+    m_prompts.shown.clear();
+    QTest::mouseClick(button(*sheet, "previewButton"), Qt::LeftButton);
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_TRUE(m_prompts.shown[0].text.contains(QStringLiteral("cannot read its settings")))
+        << m_prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(QDir(GetUserDataFolder()).entryList({QStringLiteral("VRE*")}).isEmpty());
 }
 
 TEST_F(CMarshfieldPropertySheetTest, ThePlacementIsSavedAndRestored)

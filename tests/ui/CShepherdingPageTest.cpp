@@ -324,3 +324,37 @@ TEST_F(CShepherdingPageTest, WithoutTemplatesTheStyleListIsEmpty)
     openPage();
     EXPECT_EQ(m_page->findChild<QComboBox*>(QStringLiteral("style"))->count(), 0);
 }
+
+TEST_F(CShepherdingPageTest, KeyboardOnlyMovingAndFocusBackOnTheCommandButton)
+{
+    storeGroup(QStringLiteral("S"), QStringLiteral("O1"), false, {QStringLiteral("A")});
+    storeGroup(QStringLiteral("T"), QStringLiteral("O2"), false, {});
+    openPage();
+    m_page->activateWindow();
+    select(family(0, 0));
+
+    // Enter in Move Family moves the family to the group under the keyboard cursor.
+    whenShown<CMoveFamilyDlg>([](CMoveFamilyDlg* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("groupList"));
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(list->selectedItems().size(), 1);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    button("moveFamily")->setFocus();
+    QTest::keyClick(button("moveFamily"), Qt::Key_Space);
+    EXPECT_EQ(childTexts(families(1)), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(storedInt(QStringLiteral("Group1"), QStringLiteral("NumFamily")), 1);
+
+    // Closing the group dialog gives the focus back to the button that opened it.
+    fillGroupDialog(QStringLiteral("U"));
+    button("addGroup")->setFocus();
+    QTest::keyClick(button("addGroup"), Qt::Key_Space);
+    EXPECT_EQ(root()->childCount(), 3);
+    EXPECT_EQ(m_page->focusWidget(), button("addGroup"));
+
+    select(group(0));
+    whenShown<CGroupDlg>([](CGroupDlg* dialog) { dialog->reject(); });
+    button("editGroup")->setFocus();
+    QTest::keyClick(button("editGroup"), Qt::Key_Space);
+    EXPECT_EQ(m_page->focusWidget(), button("editGroup"));
+}
