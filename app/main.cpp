@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QString usage()
@@ -28,10 +31,33 @@ QString usage()
                           "  --quit-when-shown   close the window as soon as it is shown (to time the start)\n");
 }
 
-int runCommandLine(const QStringList& args)
+// The web engine and its helper processes report on their start (the sandbox, the graphics) on the
+// standard error stream; a command keeps that stream for its own messages. The engine inherits a
+// stream that goes nowhere, unless MARSHFIELD_DEBUG_WEBENGINE is set, and the command writes to
+// the real one. Returns the stream the command writes its messages to.
+FILE* keepStandardErrorForTheCommand(bool runsTheEngine)
+{
+    if (!runsTheEngine || qEnvironmentVariableIsSet("MARSHFIELD_DEBUG_WEBENGINE"))
+        return stderr;
+    std::fflush(stderr);
+    const int own = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    FILE* stream = own >= 0 ? ::fdopen(own, "w") : nullptr;
+    if (!stream || nowhere < 0 || ::dup2(nowhere, STDERR_FILENO) < 0) {
+        if (stream)
+            std::fclose(stream);
+        if (nowhere >= 0)
+            ::close(nowhere);
+        return stderr;
+    }
+    ::close(nowhere);
+    return stream;
+}
+
+int runCommandLine(const QStringList& args, FILE* errorStream)
 {
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    QTextStream err(errorStream);
     const QString& command = args.front();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         out << usage();
@@ -95,8 +121,10 @@ int main(int argc, char* argv[])
         return runWindow(argc, argv);
 
     // A page or PDF export runs the browser, which needs a GUI application, but never a display.
+    const bool runsTheEngine = args.front() == QLatin1String("export") && exportNeedsBrowser(args);
+    FILE* errorStream = keepStandardErrorForTheCommand(runsTheEngine);
     std::unique_ptr<QCoreApplication> app;
-    if (args.front() == QLatin1String("export") && exportNeedsBrowser(args)) {
+    if (runsTheEngine) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
     } else {
@@ -105,5 +133,5 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(AppProfile::applicationName());
     QCoreApplication::setOrganizationName(AppProfile::companyName());
     QCoreApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
-    return runCommandLine(app->arguments().mid(1));
+    return runCommandLine(app->arguments().mid(1), errorStream);
 }

@@ -73,6 +73,7 @@ CReportPreviewDlg::CReportPreviewDlg(QWidget* parent, AppProfile& profile, const
         Prompts::tell(this, Prompts::Icon::Error, reason);
         showProblem(reason);
     });
+    connect(m_browser, &CWebBrowser::reportStopped, this, &CReportPreviewDlg::showProblem);
     m_browser->SetCallback(BrowserEvent::Created, [this] {
         m_browser->DisableScriptDialogs();
         showReport();
@@ -90,7 +91,7 @@ void CReportPreviewDlg::showReport()
         showProblem(problem);
         return;
     }
-    m_browser->Navigate(m_reportFile, [this] { checkReportPage(); });
+    m_browser->ShowReport(m_reportFile, [this] { checkReportPage(); });
 }
 
 void CReportPreviewDlg::checkReportPage()
@@ -103,10 +104,12 @@ void CReportPreviewDlg::checkReportPage()
     m_browser->view()->page()->runJavaScript(
         QStringLiteral("document.documentElement ? document.documentElement.nodeName : ''"),
         [this](const QVariant& root) {
-            if (root.toString().compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
+            if (root.toString().compare(QLatin1String("html"), Qt::CaseInsensitive) != 0) {
                 showProblem(tr("The report template did not turn the schedule into a page."));
-            else
+            } else {
+                m_browser->ReportSettled();
                 emit reportShown();
+            }
         });
 }
 
@@ -134,12 +137,17 @@ void CReportPreviewDlg::saveAsPdf()
                                     nameFilter(ResourceSource::LoadString(kPdfFilter)), QStringLiteral("pdf"), true);
     if (!file)
         return;
-    m_browser->PrintToPDF(*file, [this](const QString& path, bool written) {
+    m_browser->PrintToPDF(*file, [this](const QString& path, const QString& error) {
         // Only a file that was written is opened; anything else is said plainly.
-        if (written)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        else
+        if (!error.isEmpty()) {
             Prompts::tell(this, Prompts::Icon::Error,
-                          tr("The PDF file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+                          tr("The PDF file %1 could not be written.").arg(QDir::toNativeSeparators(path)) +
+                              QStringLiteral("\n\n") + error);
+        } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+            Prompts::tell(this, Prompts::Icon::Information,
+                          tr("The PDF file was saved as %1.\n\nNo program to show PDF files was found; open it "
+                             "with one of your choice.")
+                              .arg(QDir::toNativeSeparators(path)));
+        }
     });
 }

@@ -1,5 +1,11 @@
 #include "EdgeWebBrowser.h"
 
+#include "RenderWatchdog.h"
+#include "ReportProfile.h"
+
+#include "core/ScheduleDocument.h"
+#include "platform/AtomicFile.h"
+
 #include <QBuffer>
 #include <QEventLoop>
 #include <QLoggingCategory>
@@ -7,13 +13,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <unistd.h>
@@ -69,6 +74,7 @@ void PrepareWebEngine()
 {
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    RegisterReportScheme();
     static bool quiet = false;
     if (!quiet) {
         quiet = true;
@@ -115,19 +121,9 @@ void CWebBrowser::StartWebView()
     ReleaseWebView();
     PrepareWebEngine();
 
-    // A profile without a storage name is off the record: no cache or cookies on disk.
-    m_profile = new QWebEngineProfile(this);
-    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    QWebEngineSettings* settings = m_profile->settings();
-    // The report is a file that loads its template and style sheet beside it.
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-
-    m_page = new ReportPage(m_profile, this);
+    m_profile = new ReportProfile(this);
+    m_page = new ReportPage(m_profile->profile(), this);
+    m_watchdog = new RenderWatchdog(m_page, this);
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("webView"));
     m_view->setPage(m_page);
@@ -143,7 +139,9 @@ void CWebBrowser::StartWebView()
             [this] { QMetaObject::invokeMethod(this, &CWebBrowser::ShowPrintPreview, Qt::QueuedConnection); });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
-                if (status != QWebEnginePage::NormalTerminationStatus)
+                if (m_watchdog->hasStoppedTheRenderer())
+                    emit reportStopped(m_watchdog->reason());
+                else if (status != QWebEnginePage::NormalTerminationStatus)
                     emit browserFailed(tr("The browser that shows the report stopped (exit code %1).").arg(exitCode));
             });
     postCallback(BrowserEvent::Created);
@@ -154,9 +152,11 @@ void CWebBrowser::ReleaseWebView()
     // The page must go before its profile.
     if (m_view)
         m_view->setPage(nullptr);
+    delete m_watchdog;
     delete m_view;
     delete m_page;
     delete m_profile;
+    m_watchdog = nullptr;
     m_view = nullptr;
     m_page = nullptr;
     m_profile = nullptr;
@@ -170,8 +170,26 @@ void CWebBrowser::Navigate(const QString& address, std::function<void()> whenDon
     m_view->load(QUrl(MakeNavigableAddress(address), QUrl::StrictMode));
 }
 
+void CWebBrowser::ShowReport(const QString& reportFile, std::function<void()> whenDone)
+{
+    if (!m_view)
+        return;
+    m_callbacks[BrowserEvent::NavigationDone] = std::move(whenDone);
+    m_profile->setAccess(ReportFileAccess::forReport(reportFile));
+    m_watchdog->start();
+    m_view->load(ReportAddress::forFile(reportFile));
+}
+
+void CWebBrowser::ReportSettled()
+{
+    if (m_watchdog)
+        m_watchdog->stop();
+}
+
 void CWebBrowser::ShowHtml(const QString& html)
 {
+    if (m_watchdog)
+        m_watchdog->stop();
     if (m_view)
         m_page->setHtml(html);
 }
@@ -193,18 +211,27 @@ QString CWebBrowser::title() const
     return m_page ? m_page->title() : QString();
 }
 
-void CWebBrowser::PrintToPDF(const QString& path, std::function<void(const QString&, bool)> done)
+void CWebBrowser::PrintToPDF(const QString& path, std::function<void(const QString&, const QString&)> done)
 {
     if (!m_page)
         return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(m_page, &QWebEnginePage::pdfPrintingFinished, this,
-                          [connection, done](const QString& file, bool success) {
-                              QObject::disconnect(*connection);
-                              if (done)
-                                  done(file, success);
-                          });
-    m_page->printToPdf(path, reportPageLayout());
+    // Printed to memory and then written as a whole, so a full disk or a failure never leaves a
+    // cut-off PDF where the earlier file was, and the file gets the usual permissions.
+    QPointer<CWebBrowser> self(this);
+    m_page->printToPdf(
+        [self, path, done](const QByteArray& pdf) {
+            if (!self)
+                return;
+            QString error;
+            if (pdf.isEmpty()) {
+                error = tr("The report could not be laid out for printing.");
+            } else if (const AtomicWriteResult written = writeFileAtomically(path, pdf); !written.ok()) {
+                error = FileWriteFailureText(path, written.errorNumber);
+            }
+            if (done)
+                done(path, error);
+        },
+        reportPageLayout());
 }
 
 void CWebBrowser::ShowPrintPreview()

@@ -7,8 +7,9 @@
 #include <map>
 
 class QWebEnginePage;
-class QWebEngineProfile;
 class QWebEngineView;
+class RenderWatchdog;
+class ReportProfile;
 
 enum class BrowserEvent { Created, NavigationDone, TitleChanged };
 
@@ -22,8 +23,9 @@ QString MakeNavigableAddress(const QString& text);
 // program's output.
 void PrepareWebEngine();
 
-// The embedded browser: hosts one web view of Qt WebEngine in a private, off-the-record profile
-// (nothing of a preview stays on disk) and offers what the report preview needs. Start-up is
+// The embedded browser: hosts one web view of Qt WebEngine in a report profile (off the record, no
+// network, a report's files only through ReportFileAccess) and offers what the report preview
+// needs. Start-up is
 // in two steps, as with the web view it stands in for: construct, set the Created callback,
 // then StartWebView(). Every callback runs later on the user-interface thread, never inside a
 // browser event.
@@ -41,14 +43,20 @@ public:
 
     // Loads an address (see MakeNavigableAddress); `whenDone` becomes the NavigationDone callback.
     void Navigate(const QString& address, std::function<void()> whenDone = nullptr);
+    // Loads a schedule report through its template, under its report address, so it can read
+    // only what ReportFileAccess allows; a runaway template is stopped (see RenderWatchdog).
+    void ShowReport(const QString& reportFile, std::function<void()> whenDone = nullptr);
+    // The report is on screen: the watchdog may rest.
+    void ReportSettled();
     // Shows a page of the program's own instead of an address.
     void ShowHtml(const QString& html);
     // Keeps alert, confirm and prompt boxes of the page from appearing.
     void DisableScriptDialogs();
     void RunScript(const QString& script);
     // Prints the current page to a PDF file: A4 portrait, 0.2 inch margins, backgrounds, no header
-    // or footer. Returns at once; `done` gets the path and whether the file was written.
-    void PrintToPDF(const QString& path, std::function<void(const QString&, bool)> done);
+    // or footer. The file is replaced only by a complete PDF. Returns at once; `done` gets the
+    // path and, when it could not be written, the reason (empty when it was).
+    void PrintToPDF(const QString& path, std::function<void(const QString& path, const QString& error)> done);
     // Runs the browser's print preview dialog for the current page (what "window.print()" does).
     void ShowPrintPreview();
 
@@ -60,12 +68,15 @@ public:
 signals:
     // The engine's process for the page ended unexpectedly; the view is empty now.
     void browserFailed(const QString& reason);
+    // A runaway report was stopped; the view is empty now.
+    void reportStopped(const QString& reason);
 
 private:
     void postCallback(BrowserEvent event);
 
-    QWebEngineProfile* m_profile = nullptr;
+    ReportProfile* m_profile = nullptr;
     QWebEnginePage* m_page = nullptr;
+    RenderWatchdog* m_watchdog = nullptr;
     QWebEngineView* m_view = nullptr;
     std::map<BrowserEvent, std::function<void()>> m_callbacks;
     bool m_lastLoadSucceeded = false;

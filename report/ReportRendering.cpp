@@ -1,7 +1,12 @@
 #include "ReportRendering.h"
 
 #include "EdgeWebBrowser.h"
+#include "RenderWatchdog.h"
+#include "ReportProfile.h"
+#include "StyleSheetInliner.h"
 #include "TemplateCheck.h"
+
+#include "core/ScheduleDocument.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/SystemError.h"
@@ -15,8 +20,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
 
 #include <memory>
 
@@ -27,6 +30,7 @@ struct ReportRenderingTexts {
     Q_DECLARE_TR_FUNCTIONS(ReportRendering)
 };
 
+// A backstop only: the watchdog stops a runaway report well before.
 constexpr int kRenderTimeoutMs = 60000;
 
 // A window-less page with the preview's settings, holding the loaded report.
@@ -35,14 +39,15 @@ public:
     HeadlessReport()
     {
         PrepareWebEngine();
-        m_profile = std::make_unique<QWebEngineProfile>();
-        QWebEngineSettings* settings = m_profile->settings();
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-        m_page = std::make_unique<QWebEnginePage>(m_profile.get());
+        m_profile = std::make_unique<ReportProfile>();
+        m_page = std::make_unique<QWebEnginePage>(m_profile->profile());
+        m_watchdog = std::make_unique<RenderWatchdog>(m_page.get(), nullptr);
     }
-    ~HeadlessReport() { m_page.reset(); }
+    ~HeadlessReport()
+    {
+        m_watchdog.reset();
+        m_page.reset();
+    }
 
     // Loads the report and checks that its template made a page of it.
     bool load(const QString& reportFile, QString* error)
@@ -50,31 +55,45 @@ public:
         const QString problem = ReportTemplateProblem(reportFile);
         if (!problem.isEmpty())
             return fail(error, problem);
+        m_access = ReportFileAccess::forReport(reportFile);
+        m_profile->setAccess(m_access);
+        m_address = ReportAddress::forFile(reportFile);
         bool loaded = false;
-        if (!wait([&](QEventLoop& loop) {
-                QObject::connect(m_page.get(), &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-                    loaded = ok;
-                    loop.quit();
-                });
-                m_page->load(QUrl(MakeNavigableAddress(reportFile), QUrl::StrictMode));
-            }))
+        m_watchdog->start();
+        const bool finished = wait([&](QEventLoop& loop) {
+            QObject::connect(m_page.get(), &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+                loaded = ok;
+                loop.quit();
+            });
+            QObject::connect(m_watchdog.get(), &RenderWatchdog::stoppedTheRenderer, &loop, &QEventLoop::quit);
+            m_page->load(m_address);
+        });
+        if (m_watchdog->hasStoppedTheRenderer())
+            return fail(error, m_watchdog->reason());
+        if (!finished)
             return fail(error, ReportRenderingTexts::tr("The report took too long to load."));
         if (!loaded)
             return fail(error, ReportRenderingTexts::tr("The report could not be loaded."));
         QString root;
         wait([&](QEventLoop& loop) {
+            QObject::connect(m_watchdog.get(), &RenderWatchdog::stoppedTheRenderer, &loop, &QEventLoop::quit);
             m_page->runJavaScript(QStringLiteral("document.documentElement ? document.documentElement.nodeName : ''"),
                                   [&](const QVariant& result) {
                                       root = result.toString();
                                       loop.quit();
                                   });
         });
+        m_watchdog->stop();
+        if (m_watchdog->hasStoppedTheRenderer())
+            return fail(error, m_watchdog->reason());
         if (root.compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
             return fail(error, ReportRenderingTexts::tr("The report template did not turn the schedule into a page."));
         return true;
     }
 
     QWebEnginePage& page() { return *m_page; }
+    const ReportFileAccess& access() const { return m_access; }
+    const QUrl& address() const { return m_address; }
 
     // Runs `start`, then waits until it quits the loop or the time is up.
     static bool wait(const std::function<void(QEventLoop&)>& start)
@@ -98,9 +117,22 @@ private:
         return false;
     }
 
-    std::unique_ptr<QWebEngineProfile> m_profile;
+    std::unique_ptr<ReportProfile> m_profile;
     std::unique_ptr<QWebEnginePage> m_page;
+    std::unique_ptr<RenderWatchdog> m_watchdog;
+    ReportFileAccess m_access;
+    QUrl m_address;
 };
+
+bool writeWhole(const QString& file, const QByteArray& bytes, QString* error)
+{
+    const AtomicWriteResult written = writeFileAtomically(file, bytes);
+    if (written.ok())
+        return true;
+    if (error)
+        *error = FileWriteFailureText(file, written.errorNumber);
+    return false;
+}
 
 } // namespace
 
@@ -111,41 +143,9 @@ QString ErrorPageHtml(const QString& problem)
                           "h1{color:#a33a2a;font-size:1.4em}p{line-height:1.4}</style></head><body>"
                           "<h1>%1</h1><p>%2</p><p>%3</p></body></html>")
         .arg(ReportRenderingTexts::tr("The report cannot be shown").toHtmlEscaped(), problem.toHtmlEscaped(),
-             ReportRenderingTexts::tr("Choose another style on the page, or import the template again, then preview once more.")
+             ReportRenderingTexts::tr(
+                 "Choose another style on the page, or import the template again, then preview once more.")
                  .toHtmlEscaped());
-}
-
-QString InlineStyleSheets(const QString& html, const QString& baseFolder)
-{
-    static const QRegularExpression link(QStringLiteral(R"(<link\b[^>]*>)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression stylesheet(QStringLiteral(R"(\brel\s*=\s*["']?stylesheet)"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression href(QStringLiteral(R"(\bhref\s*=\s*(["'])(.*?)\1)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    QString result;
-    qsizetype done = 0;
-    auto it = link.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString tag = match.captured();
-        const QRegularExpressionMatch target = href.match(tag);
-        if (!stylesheet.match(tag).hasMatch() || !target.hasMatch())
-            continue;
-        QString reference = target.captured(2);
-        reference.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        const QUrl url(reference);
-        const QString file = url.isLocalFile()
-                                 ? url.toLocalFile()
-                                 : QDir(baseFolder).filePath(QUrl::fromPercentEncoding(reference.toUtf8()));
-        QFile css(file);
-        if (!css.open(QIODevice::ReadOnly))
-            continue;
-        result += html.mid(done, match.capturedStart() - done);
-        result += QStringLiteral("<style>\n") + QString::fromUtf8(css.readAll()) + QStringLiteral("\n</style>");
-        done = match.capturedEnd();
-    }
-    result += html.mid(done);
-    return result;
 }
 
 bool RenderReportToHtml(const QString& reportFile, const QString& htmlFile, QString* error)
@@ -160,17 +160,11 @@ bool RenderReportToHtml(const QString& reportFile, const QString& htmlFile, QStr
             loop.quit();
         });
     });
-    // Relative references of the page start where the report is, as in the browser.
-    html = InlineStyleSheets(html, QFileInfo(reportFile).absolutePath());
+    // Relative references of the page start at the report's address, as in the browser.
+    html = InlineStyleSheets(html, report.address(), report.access());
     if (!html.startsWith(QStringLiteral("<!DOCTYPE"), Qt::CaseInsensitive))
         html.prepend(QStringLiteral("<!DOCTYPE html>\n"));
-    const AtomicWriteResult written = writeFileAtomically(htmlFile, html.toUtf8());
-    if (!written.ok()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(htmlFile, systemErrorText(written.errorNumber));
-        return false;
-    }
-    return true;
+    return writeWhole(htmlFile, html.toUtf8(), error);
 }
 
 bool RenderReportToPdf(const QString& reportFile, const QString& pdfFile, QString* error)
@@ -178,19 +172,23 @@ bool RenderReportToPdf(const QString& reportFile, const QString& pdfFile, QStrin
     HeadlessReport report;
     if (!report.load(reportFile, error))
         return false;
-    bool written = false;
-    const bool finished = HeadlessReport::wait([&](QEventLoop& loop) {
-        QObject::connect(&report.page(), &QWebEnginePage::pdfPrintingFinished, &loop, [&](const QString&, bool ok) {
-            written = ok;
-            loop.quit();
-        });
-        report.page().printToPdf(pdfFile, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                      QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch));
+    // Printed to memory, then written as a whole: a failure never leaves a cut-off PDF in place of
+    // the earlier file.
+    QByteArray pdf;
+    HeadlessReport::wait([&](QEventLoop& loop) {
+        report.page().printToPdf(
+            [&](const QByteArray& bytes) {
+                pdf = bytes;
+                loop.quit();
+            },
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.2, 0.2, 0.2, 0.2),
+                        QPageLayout::Inch));
     });
-    if (!finished || !written || !QFileInfo(pdfFile).isFile()) {
+    if (pdf.isEmpty()) {
         if (error)
-            *error = ReportRenderingTexts::tr("The PDF file %1 could not be written.").arg(QDir::toNativeSeparators(pdfFile));
+            *error = ReportRenderingTexts::tr("The PDF file %1 could not be written.")
+                         .arg(QDir::toNativeSeparators(pdfFile));
         return false;
     }
-    return true;
+    return writeWhole(pdfFile, pdf, error);
 }

@@ -9,6 +9,3 @@ bool RenderReportToPdf(const QString& reportFile, const QString& pdfFile, QStrin
 
 // The page of a readable error: what went wrong, and what to try.
 QString ErrorPageHtml(const QString& problem);
-// Replaces each <link rel="stylesheet" href="..."> of a page whose relative references start in
-// `baseFolder` by a <style> element holding that file, so the page stands alone.
-QString InlineStyleSheets(const QString& html, const QString& baseFolder);

@@ -6,8 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
-
-#include <tinyxml2.h>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -47,10 +46,28 @@ QString ReportTemplateProblem(const QString& reportFile)
     if (stylesheet.isEmpty())
         return TemplateCheckTexts::tr("The report names no report template.");
     if (!QFileInfo(stylesheet).isFile())
-        return TemplateCheckTexts::tr("The report template %1 cannot be found.").arg(QDir::toNativeSeparators(stylesheet));
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(QFile::encodeName(stylesheet).constData()) != tinyxml2::XML_SUCCESS)
+        return TemplateCheckTexts::tr("The report template %1 cannot be found.")
+            .arg(QDir::toNativeSeparators(stylesheet));
+    // The template may be in any encoding XML allows (UTF-16 with its byte-order mark, or what its
+    // declaration names), as the browser reads it; external entities are not followed.
+    QFile file(stylesheet);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+    } else {
+        QXmlStreamReader reader(&file);
+        // Plain well-formedness, as before the browser's own XSLT checks take over.
+        reader.setNamespaceProcessing(false);
+        while (!reader.atEnd())
+            reader.readNext();
+        if (reader.hasError())
+            error = QStringLiteral("%1 (line %2, column %3)")
+                        .arg(reader.errorString())
+                        .arg(reader.lineNumber())
+                        .arg(reader.columnNumber());
+    }
+    if (!error.isEmpty())
         return TemplateCheckTexts::tr("The report template %1 cannot be read: %2")
-            .arg(QDir::toNativeSeparators(stylesheet), QString::fromUtf8(document.ErrorStr()));
+            .arg(QDir::toNativeSeparators(stylesheet), error);
     return QString();
 }

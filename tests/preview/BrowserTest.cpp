@@ -1,5 +1,7 @@
 #include "PreviewFixture.h"
 
+#include <sys/stat.h>
+
 using BrowserTest = PreviewFixture;
 
 TEST(MakeNavigableAddress, FilesWebAddressesAndAddressesAsTheyAre)
@@ -67,17 +69,40 @@ TEST_F(BrowserTest, PrintsTheCurrentPageToPdf)
     ASSERT_TRUE(waitUntil([&] { return loaded; }));
 
     const QString pdf = path(QStringLiteral("out.pdf"));
-    std::optional<bool> written;
-    browser.PrintToPDF(pdf, [&](const QString& file, bool ok) {
+    const mode_t previousMask = ::umask(022);
+    std::optional<QString> error;
+    browser.PrintToPDF(pdf, [&](const QString& file, const QString& problem) {
         EXPECT_EQ(file, pdf);
-        written = ok;
+        error = problem;
     });
-    ASSERT_TRUE(waitUntil([&] { return written.has_value(); }));
-    EXPECT_TRUE(*written);
+    ASSERT_TRUE(waitUntil([&] { return error.has_value(); }));
+    EXPECT_TRUE(error->isEmpty()) << error->toStdString();
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Printed words")));
+    // Written like every other file: a new file follows the umask, not the engine's 0600.
+    EXPECT_EQ(QFileInfo(pdf).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::ReadGroup | QFile::ReadOther);
+    ::umask(previousMask);
 
-    written.reset();
-    browser.PrintToPDF(path(QStringLiteral("no/such/folder/out.pdf")), [&](const QString&, bool ok) { written = ok; });
-    ASSERT_TRUE(waitUntil([&] { return written.has_value(); }));
-    EXPECT_FALSE(*written);
+    // A read-only PDF is left alone, as a read-only schedule is.
+    QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray before = [&] {
+        QFile in(pdf);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    browser.Navigate(writeFile(QStringLiteral("page2.html"), "<html><body><h1>Other words</h1></body></html>"),
+                     [&] { loaded = false; });
+    ASSERT_TRUE(waitUntil([&] { return !loaded; }));
+    error.reset();
+    browser.PrintToPDF(pdf, [&](const QString&, const QString& problem) { error = problem; });
+    ASSERT_TRUE(waitUntil([&] { return error.has_value(); }));
+    EXPECT_TRUE(error->contains(QStringLiteral("Permission denied"))) << error->toStdString();
+    QFile again(pdf);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), before);
+
+    error.reset();
+    browser.PrintToPDF(path(QStringLiteral("no/such/folder/out.pdf")),
+                       [&](const QString&, const QString& problem) { error = problem; });
+    ASSERT_TRUE(waitUntil([&] { return error.has_value(); }));
+    EXPECT_TRUE(error->contains(QStringLiteral("could not be written"))) << error->toStdString();
 }

@@ -185,14 +185,24 @@ TEST_F(PreviewTest, SaveAsPdfWritesAndOpensThePdfOrSaysItCouldNot)
         m_prompts.saveNames.push_back(path(QStringLiteral("gone/Schedule.pdf")));
         QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_TRUE(waitUntil([&] { return !m_prompts.shown.empty(); }));
+        // Without a program for PDF files the user is told where the file is.
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        m_prompts.saveNames.push_back(path(QStringLiteral("Second.pdf")));
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return m_prompts.shown.size() == 2; }));
     });
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls.front(), QUrl::fromLocalFile(pdf));
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Jones")) && text.contains(QStringLiteral("Clark"))) << text.toStdString();
     EXPECT_EQ(m_prompts.filters.front(), QStringLiteral("Save as PDF|PDF Files (*.PDF *.pdf)"));
-    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    ASSERT_EQ(m_prompts.shown.size(), 2u);
     EXPECT_TRUE(m_prompts.shown[0].text.contains(QStringLiteral("could not be written")));
+    EXPECT_TRUE(m_prompts.shown[0].text.contains(QStringLiteral("No such file or directory")))
+        << m_prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(m_prompts.shown[1].text.contains(QStringLiteral("saved as %1").arg(path(QStringLiteral("Second.pdf")))))
+        << m_prompts.shown[1].text.toStdString();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Second.pdf"))));
 }
 
 TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
@@ -209,7 +219,9 @@ TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
                          {QStringLiteral("export"), QStringLiteral("elderly"), QStringLiteral("--start-month"),
                           QStringLiteral("3"), QString::fromLatin1(format), QStringLiteral("-o"), out});
         ASSERT_TRUE(marshfield.waitForFinished(60000));
-        EXPECT_EQ(marshfield.exitCode(), 0) << marshfield.readAllStandardError().constData();
+        EXPECT_EQ(marshfield.exitCode(), 0);
+        // Only the command's own messages reach the user, and a good export has none.
+        EXPECT_EQ(marshfield.readAllStandardError(), QByteArray());
         if (QByteArray(format) == "--html") {
             QFile html(out);
             ASSERT_TRUE(html.open(QIODevice::ReadOnly));
@@ -222,6 +234,20 @@ TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
         }
     }
     EXPECT_TRUE(reportFiles().isEmpty());
+
+    // A failed one says why, in its own words only.
+    writeFile(QStringLiteral("data/Marshfield/ElderlyInfirm-Schedule-Broken.xsl"), "<xsl:stylesheet>");
+    m_profile.WriteProfileString(QStringLiteral("ElderlySettings"), QStringLiteral("Stylesheet"),
+                                 QStringLiteral("ElderlyInfirm-Schedule-Broken"));
+    QProcess failing;
+    failing.start(QStringLiteral(MARSHFIELD_EXECUTABLE),
+                  {QStringLiteral("export"), QStringLiteral("elderly"), QStringLiteral("--pdf"), QStringLiteral("-o"),
+                   path(QStringLiteral("none.pdf"))});
+    ASSERT_TRUE(failing.waitForFinished(60000));
+    EXPECT_EQ(failing.exitCode(), 1);
+    const QString message = QString::fromUtf8(failing.readAllStandardError());
+    EXPECT_TRUE(message.startsWith(QStringLiteral("marshfield export: "))) << message.toStdString();
+    EXPECT_EQ(message.count(QLatin1Char('\n')), 1) << message.toStdString();
 }
 
 #include "PreviewTest.moc"

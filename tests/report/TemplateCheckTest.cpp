@@ -21,6 +21,19 @@ TEST_F(TemplateCheckTest, FindsWhatWouldLeaveThePreviewBlank)
     const QString folder = path(QStringLiteral("data/My #1 Dünya"));
     const QString good = writeFile(QStringLiteral("data/My #1 Dünya/Good.xsl"), "<xsl:stylesheet/>");
     writeFile(QStringLiteral("data/My #1 Dünya/Broken.xsl"), "<xsl:stylesheet><unclosed></xsl:stylesheet>");
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes("\xFF\xFE", 2);
+        for (const QChar c : text)
+            bytes.append(static_cast<char>(c.unicode() & 0xff)).append(static_cast<char>(c.unicode() >> 8));
+        return bytes;
+    };
+    writeFile(
+        QStringLiteral("data/My #1 Dünya/Wide.xsl"),
+        utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<xsl:stylesheet>Jörg</xsl:stylesheet>")));
+    writeFile(QStringLiteral("data/My #1 Dünya/WideBroken.xsl"),
+              utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<xsl:stylesheet>")));
+    writeFile(QStringLiteral("data/My #1 Dünya/Latin.xsl"),
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<xsl:stylesheet>J\xF6rg</xsl:stylesheet>");
     const auto fileUrl = [](const QString& file) { return QString::fromUtf8(QUrl::fromLocalFile(file).toEncoded()); };
 
     struct Case {
@@ -33,6 +46,9 @@ TEST_F(TemplateCheckTest, FindsWhatWouldLeaveThePreviewBlank)
         {"a good template beside the report", reportNaming(QStringLiteral("Good.xsl")), ""},
         {"a missing template", reportNaming(fileUrl(folder + QStringLiteral("/Gone.xsl"))), "cannot be found"},
         {"a broken template", reportNaming(QStringLiteral("Broken.xsl")), "cannot be read"},
+        {"a UTF-16 template with its byte-order mark", reportNaming(QStringLiteral("Wide.xsl")), ""},
+        {"a broken UTF-16 template", reportNaming(QStringLiteral("WideBroken.xsl")), "cannot be read"},
+        {"a template in the encoding its declaration names", reportNaming(QStringLiteral("Latin.xsl")), ""},
         {"no template named", "<?xml version=\"1.0\"?>\n<ScheduleData/>\n", "names no report template"},
     };
     for (const Case& c : cases) {
