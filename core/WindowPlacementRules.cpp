@@ -2,12 +2,16 @@
 
 #include "AppProfile.h"
 
+#include <algorithm>
+
 namespace {
 const QString kLeft = QStringLiteral("Left");
 const QString kTop = QStringLiteral("Top");
 const QString kRight = QStringLiteral("Right");
 const QString kBottom = QStringLiteral("Bottom");
 const QString kShowCmd = QStringLiteral("ShowCmd");
+// No window system shows a window larger than this.
+constexpr qint64 kLargestSide = 32767;
 } // namespace
 
 StoredPlacement ReadStoredPlacement(const AppProfile& profile, const QString& section)
@@ -46,8 +50,14 @@ StoredPlacement PlacementToStore(const QRect& normal, const QRect& monitor, cons
 
 QRect PlacementToRestore(const StoredPlacement& placement, const QRect& monitor, const QRect& workArea)
 {
-    QPoint topLeft(placement.left + workArea.left() - monitor.left(), placement.top + workArea.top() - monitor.top());
-    if (!workArea.contains(topLeft))
-        topLeft = workArea.topLeft();
-    return QRect(topLeft, QSize(placement.right - placement.left, placement.bottom - placement.top));
+    // Worked out in 64 bits: a hand-edited entry near the integer limits must not overflow.
+    const qint64 left = qint64(placement.left) + workArea.left() - monitor.left();
+    const qint64 top = qint64(placement.top) + workArea.top() - monitor.top();
+    QPoint topLeft = workArea.topLeft();
+    if (left >= workArea.left() && left <= workArea.right() && top >= workArea.top() && top <= workArea.bottom())
+        topLeft = QPoint(static_cast<int>(left), static_cast<int>(top));
+    const auto side = [](qint64 from, qint64 to) {
+        return static_cast<int>(std::clamp(to - from, qint64(0), kLargestSide));
+    };
+    return QRect(topLeft, QSize(side(placement.left, placement.right), side(placement.top, placement.bottom)));
 }

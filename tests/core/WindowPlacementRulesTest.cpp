@@ -2,6 +2,8 @@
 
 #include "core/WindowPlacementRules.h"
 
+#include <climits>
+
 using WindowPlacementRulesTest = ProfileFixture;
 
 TEST_F(WindowPlacementRulesTest, AWindowReopensWhereItWasWhereverTheTaskBarIs)
@@ -37,6 +39,26 @@ TEST_F(WindowPlacementRulesTest, ACornerOutsideTheWorkAreaMovesToItsCorner)
     stored.left = 5000;
     stored.right = 5800;
     EXPECT_EQ(PlacementToRestore(stored, monitor, work).topLeft(), work.topLeft());
+}
+
+TEST_F(WindowPlacementRulesTest, EntriesAtTheIntegerLimitsGiveAWindowOnTheScreen)
+{
+    const QRect monitor(0, 0, 1280, 800);
+    const QRect work(0, 30, 1280, 770);
+    const StoredPlacement cases[] = {
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, StoredPlacement::Normal},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, StoredPlacement::Normal},
+        {0, 0, INT_MIN, INT_MIN, StoredPlacement::Normal},
+        {100, 100, INT_MAX, 400, StoredPlacement::Normal},
+    };
+    for (const StoredPlacement& stored : cases) {
+        const QRect restored = PlacementToRestore(stored, monitor, work);
+        EXPECT_TRUE(work.contains(restored.topLeft())) << stored.left << " " << stored.top;
+        EXPECT_GE(restored.width(), 0);
+        EXPECT_LE(restored.width(), 32767);
+        EXPECT_GE(restored.height(), 0);
+        EXPECT_LE(restored.height(), 32767);
+    }
 }
 
 TEST_F(WindowPlacementRulesTest, IncompletePlacementsAreNotRestoredAndEntriesRoundTrip)
