@@ -138,3 +138,13 @@ bool ProfileTransaction::commit()
     m_profile.reportFailure();
     return false;
 }
+
+ProfileReading::ProfileReading(const AppProfile&)
+{
+    Registry::user().beginReading();
+}
+
+ProfileReading::~ProfileReading()
+{
+    Registry::user().endReading();
+}

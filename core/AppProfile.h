@@ -71,6 +71,16 @@ private:
     bool m_finished = false;
 };
 
+// Reads a run of values (a whole rota) from one snapshot of the profile: the file's lock is taken
+// once instead of once per value, and what is read belongs together.
+class ProfileReading {
+public:
+    explicit ProfileReading(const AppProfile& profile);
+    ~ProfileReading();
+    ProfileReading(const ProfileReading&) = delete;
+    ProfileReading& operator=(const ProfileReading&) = delete;
+};
+
 // Names of list entries: a stem and a zero-based index ("Elder" and 2 give "Elder2").
 inline QString numberedName(const QString& stem, int index)
 {

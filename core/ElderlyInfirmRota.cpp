@@ -104,6 +104,7 @@ void ElderlyInfirmRota::saveList(const SortedNameList& list, AppProfile& profile
 
 void ElderlyInfirmRota::LoadElderlyInfirmRota(const AppProfile& profile)
 {
+    const ProfileReading reading(profile);
     loadList(m_elders, profile, ElderSection, ElderCount, ElderStem);
     loadList(m_publishers, profile, PublisherSection, PublisherCount, PublisherStem);
     m_startPublisher = -1;

@@ -142,8 +142,9 @@ QString ShepherdingRota::uniqueName(const QString& name) const
 
 void ShepherdingRota::LoadGroups(const AppProfile& profile)
 {
+    const ProfileReading reading(profile);
     m_groups.clear();
-    const int count = BoundedListCount(profile.GetProfileInt(RootSection, GroupCount, 0));
+    const int count = BoundedListCount(profile.GetProfileInt(RootSection, GroupCount, 0), MaxGroups);
     for (int k = 0; k < count; ++k) {
         const QString section = numberedName(GroupSectionStem, k);
         FieldServiceGroup group;

@@ -3,6 +3,7 @@
 #include "ListChoice.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <tinyxml2.h>
 
@@ -13,19 +14,36 @@ using tinyxml2::XMLElement;
 
 namespace {
 
+// The families of servant-led groups that an elder shepherds, by the elder's name, each with the
+// group it belongs to, in group order.
+using AdoptedFamilies = QHash<QString, std::vector<std::pair<size_t, const FamilyEntry*>>>;
+
+AdoptedFamilies adoptedFamilies(const ShepherdingScheduleRequest& request)
+{
+    AdoptedFamilies adopted;
+    for (size_t h = 0; h < request.groups.size(); ++h) {
+        const FieldServiceGroup& group = request.groups[h];
+        if (!group.isServant)
+            continue;
+        for (const FamilyEntry& family : group.families) {
+            if (family.needsVisit && !family.shepherd.isEmpty())
+                adopted[family.shepherd].emplace_back(h, &family);
+        }
+    }
+    return adopted;
+}
+
 // Own families (those a servant-led group hands to an elder excluded) interleaved with the
 // families this overseer shepherds in other groups; surplus adopted families come last.
-std::vector<const FamilyEntry*> scheduleList(const ShepherdingScheduleRequest& request, size_t groupIndex)
+std::vector<const FamilyEntry*> scheduleList(const ShepherdingScheduleRequest& request, size_t groupIndex,
+                                             const AdoptedFamilies& adoptedByShepherd)
 {
     const FieldServiceGroup& group = request.groups[groupIndex];
     std::deque<const FamilyEntry*> adopted;
-    for (size_t h = 0; h < request.groups.size(); ++h) {
-        const FieldServiceGroup& other = request.groups[h];
-        if (h == groupIndex || !other.isServant)
-            continue;
-        for (const FamilyEntry& family : other.families) {
-            if (family.needsVisit && !family.shepherd.isEmpty() && family.shepherd == group.overseer)
-                adopted.push_back(&family);
+    if (!group.overseer.isEmpty()) {
+        for (const auto& [h, family] : adoptedByShepherd.value(group.overseer)) {
+            if (h != groupIndex)
+                adopted.push_back(family);
         }
     }
     std::vector<const FamilyEntry*> list;
@@ -70,6 +88,7 @@ ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& requ
     for (int k = 0; k < 12; ++k)
         monthNames.push_back(ToUtf8(request.monthNames.value(k)));
 
+    const AdoptedFamilies adopted = adoptedFamilies(request);
     for (size_t g = 0; g < request.groups.size(); ++g) {
         const FieldServiceGroup& group = request.groups[g];
         XMLElement* elder = AppendElement(schedule.root, "Elder");
@@ -85,7 +104,7 @@ ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& requ
         };
         XMLElement* families = startMonthElement();
         int count = 0;
-        for (const FamilyEntry* family : scheduleList(request, g)) {
+        for (const FamilyEntry* family : scheduleList(request, g, adopted)) {
             if (count == perMonth) {
                 month = (month + 1) % 12;
                 families = startMonthElement();

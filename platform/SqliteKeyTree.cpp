@@ -479,11 +479,33 @@ bool SqliteKeyTree::writeValue(const QString& path, const QString& name, const R
     return false;
 }
 
+void SqliteKeyTree::beginReading()
+{
+    if (m_readingDepth++ > 0 || m_transactionDepth > 0 || !ensureOpen() || !sqlite3_get_autocommit(m_db))
+        return;
+    m_readingOpen = sqlite3_exec(m_db, "BEGIN DEFERRED", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteKeyTree::endReading()
+{
+    if (m_readingDepth == 0 || --m_readingDepth > 0 || !m_readingOpen)
+        return;
+    m_readingOpen = false;
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 bool SqliteKeyTree::beginTransaction()
 {
     if (m_transactionDepth++ > 0)
         return !m_transactionDoomed;
     m_transactionDoomed = false;
+    if (m_readingOpen) {
+        // A write group inside a run of reads: the reads give up their snapshot.
+        m_readingOpen = false;
+        if (m_db && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
     // IMMEDIATE takes the write lock now, so no statement of the group can meet a lock later.
     if (!ensureOpen() || refuseWriteWhenReadOnly() || !execute("BEGIN IMMEDIATE")) {
         m_transactionDoomed = true;

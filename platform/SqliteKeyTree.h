@@ -45,6 +45,11 @@ public:
     // the program showed may then be defaults rather than the user's data.
     bool readFailureSeen() const { return m_readFailureSeen; }
 
+    // Keeps one read snapshot for a run of reads, so loading a whole rota takes the file's lock
+    // once instead of once per value. Nests with itself; inside a write group it does nothing.
+    void beginReading();
+    void endReading();
+
     // Groups writes into one transaction. Groups nest; only the outermost one reaches the file,
     // and a failed or abandoned inner group makes the outer commit roll everything back.
     bool beginTransaction();
@@ -83,5 +88,7 @@ private:
     bool m_readFailureSeen = false;
     QElapsedTimer m_sinceTransientFailure;
     int m_transactionDepth = 0;
+    int m_readingDepth = 0;
+    bool m_readingOpen = false;
     bool m_transactionDoomed = false;
 };

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <iterator>
+
 namespace {
 
 // The build renders each icon into raw pixels per size (see IconRenderer), so nothing has to
@@ -46,9 +48,15 @@ QIcon importTemplate()
 
 QIcon treeImage(TreeImage image)
 {
+    // Made once and shared: a tree may hold a hundred thousand items, and each would otherwise
+    // carry its own copy of the pixels.
     static const char* const names[] = {"tree-blank",  "tree-unticked",    "tree-ticked", "tree-house",
                                         "tree-person", "tree-person-plus", "tree-group"};
-    return rendered(names[image], {16, 24, 32});
+    static QIcon icons[std::size(names)];
+    QIcon& icon = icons[image];
+    if (icon.isNull())
+        icon = rendered(names[image], {16, 24, 32});
+    return icon;
 }
 
 } // namespace Icons

@@ -85,7 +85,7 @@ TEST_F(ShepherdingRotaTest, HugeStoredCountsLoadAtMostTheLimit)
     m_profile.WriteProfileInt(QStringLiteral("Group0"), FamilyCount, INT_MAX);
     m_profile.WriteProfileInt(RootSection, GroupCount, 2000000000);
     const ShepherdingRota rota = loaded();
-    EXPECT_EQ(rota.groups().size(), static_cast<size_t>(MaxListEntries));
+    EXPECT_EQ(rota.groups().size(), static_cast<size_t>(MaxGroups));
     const FieldServiceGroup* real = rota.group(QStringLiteral("Real"));
     ASSERT_TRUE(real);
     ASSERT_EQ(real->families.size(), static_cast<size_t>(MaxListEntries));
