@@ -14,8 +14,13 @@ public:
     {}
     ~ReturnFocus()
     {
-        if (m_widget && m_widget->isEnabled() && m_widget->isVisible())
-            m_widget->setFocus(Qt::OtherFocusReason);
+        if (!m_widget || !m_widget->isEnabled() || !m_widget->isVisible())
+            return;
+        // Without a window manager (or with one that does not do it) the closed dialog's window
+        // leaves nobody with the keyboard; the window that opened it takes it back.
+        if (!m_widget->window()->isActiveWindow())
+            m_widget->window()->activateWindow();
+        m_widget->setFocus(Qt::OtherFocusReason);
     }
     ReturnFocus(const ReturnFocus&) = delete;
     ReturnFocus& operator=(const ReturnFocus&) = delete;
