@@ -3,12 +3,12 @@
 
 #include "RatioReporter.h"
 
+#include "browser/BrowserReportViewer.h"
+#include "browser/CReportPreviewDlg.h"
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
 #include "core/ShepherdingRota.h"
 #include "core/ShepherdingSchedule.h"
-#include "report/BrowserReportViewer.h"
-#include "report/CReportPreviewDlg.h"
 #include "report/DataFolders.h"
 #include "report/ReportViewer.h"
 #include "ui/CMarshfieldPropertySheet.h"

@@ -1,7 +1,7 @@
 #include "ProfileCommand.h"
 
 #include "AppProfile.h"
-#include "CMySettingsStore.h"
+#include "platform/ListableSettingsStore.h"
 
 #include "platform/Registry.h"
 #include "platform/UserMessages.h"
@@ -135,7 +135,7 @@ private:
 
     bool printValues(const QString& section)
     {
-        CMySettingsStore store(false, true);
+        ListableSettingsStore store(false, true);
         std::map<QString, quint32> values;
         if (!store.Open(m_profile.sectionKey(section)) || !store.EnumValues(values))
             return false;
@@ -160,7 +160,7 @@ private:
     {
         if (!Registry::user().isAvailable())
             return fail(Registry::user().lastError());
-        CMySettingsStore root(false, true);
+        ListableSettingsStore root(false, true);
         QStringList sections;
         if (!root.Open(m_profile.applicationKey()))
             return kDone; // nothing stored yet

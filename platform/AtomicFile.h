@@ -17,6 +17,6 @@ struct AtomicWriteResult {
 
 // Writes a whole file so that the file at `path` is either the old one or the complete new one,
 // never a part: the bytes go to a new file in the same folder, are flushed to disk, and then take
-// the old file's place. An existing file without write permission is left alone, as Windows
-// leaves a read-only file.
+// the old file's place. An existing file without write permission is left alone: the user
+// protected it.
 AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);

@@ -125,7 +125,7 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
     const Section* s = findSection(section);
     if (!s)
         return std::nullopt;
-    // The first of repeated keys wins, as with GetPrivateProfileString.
+    // Of repeated keys the first one counts.
     for (const auto& [name, value] : s->entries) {
         if (name.compare(key, Qt::CaseInsensitive) == 0)
             return value;

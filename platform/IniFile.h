@@ -10,7 +10,8 @@
 
 // A read-only INI file: "[Section]" headers and "Key=Value" lines. Files are UTF-8 (with or
 // without a byte-order mark) or UTF-16 with a byte-order mark. Sections and keys are looked up
-// without regard to case, as Windows does; lines before the first header belong to section "".
+// without regard to case (people write "language" for "Language"); lines before the first
+// header belong to section "".
 // Lines starting with ';' or '#' are comments; a value in double quotes loses its quotes.
 //
 // Only a regular file of at most MaxFileSize bytes is read, so that a FIFO, a device or a huge file

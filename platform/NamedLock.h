@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// A lock shared by the processes of one user, named like a Windows mutex: an flock() on a file
-// of that name in the runtime folder. The kernel releases it when the holding process ends, and
+// A lock shared by the processes of one user and known by its name: an flock() on a file of
+// that name in the runtime folder. The kernel releases it when the holding process ends, and
 // the file is opened close-on-exec, so a program this process starts never inherits it.
 class NamedLock {
 public:

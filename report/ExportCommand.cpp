@@ -1,10 +1,10 @@
 #include "ExportCommand.h"
 
-#include "CWin32Error.h"
 #include "DataFolders.h"
 #include "ReportTemplates.h"
 #include "ReportViewer.h"
 #include "TemplateStyles.h"
+#include "platform/FileError.h"
 
 #include "core/AppProfile.h"
 #include "core/ElderlyInfirmRota.h"
@@ -149,7 +149,7 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
     // As at the program's start, so that a first export finds the default templates.
     try {
         InstallDefaultTemplates();
-    } catch (const CWin32Error& error) {
+    } catch (const FileError& error) {
         err << "marshfield export: the default report templates cannot be installed: " << error.message() << '\n';
     }
     const QString finalPath = QFileInfo(options->output).absoluteFilePath();

@@ -1,7 +1,7 @@
 #include "ReportTemplates.h"
 
-#include "CWin32Error.h"
 #include "DataFolders.h"
+#include "platform/FileError.h"
 
 #include "platform/FileCopy.h"
 
@@ -25,7 +25,7 @@ std::optional<struct stat> fileStatus(const QString& path)
 void copyOrThrow(const QString& source, const QString& target)
 {
     if (const int error = copyFileKeepingAttributes(source, target))
-        throw CWin32Error(error);
+        throw FileError(error);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void InstallDefaultTemplates()
     const QString common = GetCommonDataFolder();
     const QString user = GetUserDataFolder();
     if (const int error = makeFolderPath(user))
-        throw CWin32Error(error);
+        throw FileError(error);
 
     for (const QString& file : DefaultTemplateFiles()) {
         const QString source = common + file;
@@ -49,7 +49,7 @@ void InstallDefaultTemplates()
         const std::optional<struct stat> targetStatus = fileStatus(target);
         if (!targetStatus) {
             if (!fileStatus(source))
-                throw CWin32Error(ENOENT);
+                throw FileError(ENOENT);
             copyOrThrow(source, target);
             continue;
         }
@@ -61,9 +61,9 @@ void InstallDefaultTemplates()
         const QByteArray targetName = QFile::encodeName(target);
         if ((targetStatus->st_mode & S_IWUSR) == 0 &&
             ::chmod(targetName.constData(), targetStatus->st_mode | S_IWUSR) != 0)
-            throw CWin32Error(errno);
+            throw FileError(errno);
         if (::unlink(targetName.constData()) != 0)
-            throw CWin32Error(errno);
+            throw FileError(errno);
         copyOrThrow(source, target);
     }
 }
@@ -80,7 +80,7 @@ bool ImportTemplates(const QString& prefix, ReportStyles& styles, const ChooseFi
         // Only the plain file name is kept, so the copy always lands inside the data folder.
         const QString name = info.fileName();
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-            throw CWin32Error(EINVAL);
+            throw FileError(EINVAL);
         copyOrThrow(path, user + name);
         if (info.suffix().toLower() == QLatin1String("xsl") &&
             !TitlesOf(styles).contains(info.completeBaseName(), Qt::CaseInsensitive))

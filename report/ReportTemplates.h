@@ -13,7 +13,7 @@ QStringList DefaultTemplateFiles();
 // Makes sure the user data folder holds the default templates: a missing one is copied from the
 // common data folder, an older one is replaced by a strictly newer common one (a read-only copy
 // included), a copy as new or newer is left alone. Copies keep the source's permissions and
-// modification time. The first failure throws CWin32Error; files handled before it stay.
+// modification time. The first failure throws FileError; files handled before it stay.
 void InstallDefaultTemplates();
 
 // Asks the user for files (name filter in Qt's form, default suffix); nothing when cancelled.
@@ -23,6 +23,6 @@ using ChooseFilesToOpen =
 // Lets the user pick template files (offered: "<prefix>*.xsl" and "<prefix>*.css") and copies
 // each into the user data folder under its own file name, replacing a file of that name. Every
 // copied ".xsl" file (any case) whose title `styles` lacks, ignoring case, is appended to it.
-// Returns false when the user cancelled. A failed copy throws CWin32Error at once; the files
+// Returns false when the user cancelled. A failed copy throws FileError at once; the files
 // before it are copied and listed.
 bool ImportTemplates(const QString& prefix, ReportStyles& styles, const ChooseFilesToOpen& chooseFiles);

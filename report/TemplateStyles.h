@@ -12,8 +12,8 @@ inline const QString ShepherdingImportPrefix = QStringLiteral("Shepherd-");
 } // namespace TemplatePatterns
 
 // A report template as the pages list it: its title (the file name without its extension) and
-// the name of its file as it is on disk. The extension may be in any case (".XSL" from Windows),
-// so the file name is kept rather than made again from the title.
+// the name of its file as it is on disk. The extension may be in any case (".XSL" from a system
+// that ignores case), so the file name is kept rather than made again from the title.
 struct ReportStyle {
     QString title;
     QString fileName;

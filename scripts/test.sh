@@ -17,5 +17,5 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE plain
 
 # Only what the browser tests need is built here.
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARSHFIELD_SANITIZE=OFF -DMARSHFIELD_BENCHMARKS=OFF >/dev/null
-cmake --build build/plain --target tests_preview marshfield marshfield_browser
+cmake --build build/plain --target tests_browser marshfield marshfield_browser
 ctest --test-dir build/plain --output-on-failure -j "$jobs" -L plain

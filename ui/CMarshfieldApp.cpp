@@ -6,11 +6,11 @@
 
 #include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
+#include "platform/FileError.h"
 #include "platform/InstanceChannel.h"
 #include "platform/KnownFolders.h"
 #include "platform/NamedLock.h"
 #include "platform/UserMessages.h"
-#include "report/CWin32Error.h"
 #include "report/ReportTemplates.h"
 
 #include <QApplication>
@@ -94,7 +94,7 @@ bool CMarshfieldApp::InitInstance()
     try {
         WaitCursor wait;
         InstallDefaultTemplates();
-    } catch (const CWin32Error& error) {
+    } catch (const FileError& error) {
         Prompts::tell(nullptr, Prompts::Icon::Warning, error.message());
         return false;
     }
@@ -104,6 +104,7 @@ bool CMarshfieldApp::InitInstance()
 void CMarshfieldApp::runMainWindow()
 {
     CMarshfieldPropertySheet sheet(m_profile, m_options.today);
+    sheet.setHelpFolder(helpFolder());
     m_channel = std::make_unique<InstanceChannel>(instanceLockName());
     m_channel->listen([&sheet] {
         if (sheet.isMinimized())

@@ -1,7 +1,6 @@
 #include "CMarshfieldPropertySheet.h"
 
 #include "CAboutDlg.h"
-#include "CMarshfieldApp.h"
 #include "Icons.h"
 #include "Prompts.h"
 #include "WindowPlacement.h"
@@ -280,7 +279,7 @@ void CMarshfieldPropertySheet::showAbout()
 
 void CMarshfieldPropertySheet::showHelp()
 {
-    const QString topic = CMarshfieldApp::helpFolder() + QStringLiteral("Overview.htm");
+    const QString topic = m_helpFolder + QStringLiteral("Overview.htm");
     if (!QFileInfo::exists(topic) || !QDesktopServices::openUrl(QUrl::fromLocalFile(topic)))
         notAvailableYet();
 }

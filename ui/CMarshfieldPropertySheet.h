@@ -28,6 +28,8 @@ public:
     // The window to bring forward when the program is started again: a dialog it shows, or
     // itself.
     QWidget* lastActiveWindow() const;
+    // Where Help finds its pages (the application knows).
+    void setHelpFolder(const QString& folder) { m_helpFolder = folder; }
 
     void done(int result) override;
 
@@ -60,6 +62,7 @@ private:
     QWidget* m_shepherdingTab = nullptr;
     CShepherdingPage* m_shepherding = nullptr;
     Clock m_today;
+    QString m_helpFolder;
     QPushButton* m_preview = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -3,7 +3,7 @@
 #include "Icons.h"
 #include "Prompts.h"
 
-#include "report/CWin32Error.h"
+#include "platform/FileError.h"
 #include "report/ReportTemplates.h"
 
 #include <QComboBox>
@@ -70,7 +70,7 @@ void StylePicker::importTemplates()
         ImportTemplates(m_importPrefix, styles, [this](const QString& filter, const QString& suffix) {
             return Prompts::current().openFiles(this, filter, suffix);
         });
-    } catch (const CWin32Error&) {
+    } catch (const FileError&) {
         // A failed import is not reported; what was copied before the failure is listed.
     }
     const ReportStyles added = styles.mid(before);

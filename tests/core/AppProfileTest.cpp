@@ -1,6 +1,6 @@
 #include "ProfileFixture.h"
 
-#include "core/CMySettingsStore.h"
+#include "platform/ListableSettingsStore.h"
 
 #include "tests/support/ScratchMount.h"
 
@@ -40,7 +40,7 @@ TEST_F(AppProfileTest, TextOverIntegerLeavesOneTextEntry)
     m_profile.WriteProfileInt(QStringLiteral("S"), QStringLiteral("E"), 5);
     m_profile.WriteProfileString(QStringLiteral("S"), QStringLiteral("E"), QStringLiteral("five"));
 
-    CMySettingsStore store(false, true);
+    ListableSettingsStore store(false, true);
     ASSERT_TRUE(store.Open(key(QStringLiteral("S"))));
     std::map<QString, quint32> values;
     ASSERT_TRUE(store.EnumValues(values));
@@ -57,7 +57,7 @@ TEST_F(AppProfileTest, SectionEmptyIsTheApplicationKeyAndEnumerationsSeeIt)
     m_profile.WriteProfileString(QStringLiteral("Values"), QStringLiteral("a"), QString());
 
     EXPECT_EQ(key(), QStringLiteral("Software\\BrambleWare\\Marshfield"));
-    CMySettingsStore root(false, true);
+    ListableSettingsStore root(false, true);
     ASSERT_TRUE(root.Open(key()));
     QStringList sections;
     ASSERT_TRUE(root.EnumSubKeys(sections));
@@ -67,7 +67,7 @@ TEST_F(AppProfileTest, SectionEmptyIsTheApplicationKeyAndEnumerationsSeeIt)
     EXPECT_EQ(values, (std::map<QString, quint32>{{QStringLiteral("ActivePage"), RegInteger},
                                                   {QStringLiteral("Language"), RegInteger}}));
 
-    CMySettingsStore named(false, true);
+    ListableSettingsStore named(false, true);
     ASSERT_TRUE(named.Open(key(QStringLiteral("Values"))));
     ASSERT_TRUE(named.EnumValues(values));
     QStringList order;
@@ -75,7 +75,7 @@ TEST_F(AppProfileTest, SectionEmptyIsTheApplicationKeyAndEnumerationsSeeIt)
         order.append(entry.first);
     EXPECT_EQ(order, (QStringList{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b")}));
 
-    CMySettingsStore missing(false, true);
+    ListableSettingsStore missing(false, true);
     EXPECT_FALSE(missing.Open(key(QStringLiteral("Missing"))));
 }
 

@@ -107,7 +107,7 @@ TEST_F(LanguageTest, ArabicMonthNamesComeFromTheirFile)
         if (m != 3)
             text += QStringLiteral("Month%1=\u0634\u0647\u0631 %1\n").arg(m);
     }
-    // The file may be UTF-16 with a byte-order mark, as Windows tools write it.
+    // The file may be UTF-16 with a byte-order mark, as many editors write it.
     QByteArray utf16("\xFF\xFE", 2);
     for (const QChar c : text) {
         utf16.append(static_cast<char>(c.unicode() & 0xff));

@@ -1,6 +1,6 @@
 #include "report/ReportTemplates.h"
+#include "platform/FileError.h"
 #include "platform/TempFileName.h"
-#include "report/CWin32Error.h"
 #include "report/DataFolders.h"
 
 #include "tests/support/IsolatedEnvironment.h"
@@ -108,7 +108,7 @@ TEST_F(ReportTemplatesTest, MissingFilesStopAtTheFirstThatIsNowhere)
     try {
         InstallDefaultTemplates();
         FAIL() << "no error";
-    } catch (const CWin32Error& error) {
+    } catch (const FileError& error) {
         EXPECT_EQ(error.code(), static_cast<quint32>(ENOENT));
         EXPECT_EQ(error.message(), QStringLiteral("No such file or directory"));
     }
@@ -121,13 +121,13 @@ TEST_F(ReportTemplatesTest, AUserFolderThatCannotBeMadeThrows)
     writeAllCommon(m_new);
     QDir(dataHome()).removeRecursively();
     writeFile(QStringLiteral("data"), "a file in the way");
-    EXPECT_THROW(InstallDefaultTemplates(), CWin32Error);
+    EXPECT_THROW(InstallDefaultTemplates(), FileError);
 }
 
 TEST_F(ReportTemplatesTest, ErrorsAreCheapToCopyAndKeepTheirText)
 {
-    const CWin32Error original(EACCES);
-    const CWin32Error copy = original; // NOLINT(performance-unnecessary-copy-initialization)
+    const FileError original(EACCES);
+    const FileError copy = original; // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(&copy.message(), &original.message());
     EXPECT_EQ(copy.code(), static_cast<quint32>(EACCES));
     EXPECT_STREQ(copy.what(), "Permission denied");
@@ -184,7 +184,7 @@ TEST_F(ReportTemplatesTest, ImportStopsAtTheFirstFailedCopyAndCancelChangesNothi
                              path(QStringLiteral("in/Shepherd-C.xsl"))};
     EXPECT_THROW(ImportTemplates(QStringLiteral("Shepherd-"), styles,
                                  [&](const QString&, const QString&) { return std::optional<QStringList>(chosen); }),
-                 CWin32Error);
+                 FileError);
     EXPECT_EQ(TitlesOf(styles), QStringList{QStringLiteral("Shepherd-A")});
     EXPECT_TRUE(QFile::exists(user(QStringLiteral("Shepherd-A.xsl"))));
     EXPECT_FALSE(QFile::exists(user(QStringLiteral("Shepherd-C.xsl"))));

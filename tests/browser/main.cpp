@@ -1,4 +1,4 @@
-#include "report/BrowserReportViewer.h"
+#include "browser/BrowserReportViewer.h"
 #include "report/ReportViewer.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "UiFixture.h"
 
-#include "report/CReportPreviewDlg.h"
-#include "report/EdgeWebBrowser.h"
+#include "browser/CReportPreviewDlg.h"
+#include "browser/CWebBrowser.h"
 
 #include <QDir>
 #include <QElapsedTimer>

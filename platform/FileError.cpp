@@ -1,8 +1,8 @@
-#include "CWin32Error.h"
+#include "FileError.h"
 
 #include "platform/SystemError.h"
 
-CWin32Error::CWin32Error(int errorNumber)
+FileError::FileError(int errorNumber)
 {
     const QString text = systemErrorText(errorNumber);
     m_data = std::make_shared<const Data>(Data{static_cast<quint32>(errorNumber), text, text.toUtf8()});

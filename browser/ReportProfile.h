@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportFileAccess.h"
+#include "report/ReportFileAccess.h"
 
 #include <QObject>
 

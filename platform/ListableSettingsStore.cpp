@@ -1,4 +1,4 @@
-#include "CMySettingsStore.h"
+#include "ListableSettingsStore.h"
 
 #include "platform/KeyTree.h"
 #include "platform/UserMessages.h"
@@ -8,13 +8,13 @@ namespace {
 constexpr qsizetype kMaxNameLength = 1023;
 } // namespace
 
-bool CMySettingsStore::fail()
+bool ListableSettingsStore::fail()
 {
     UserMessages::show(MessageIcon::Warning, tree().lastError());
     return false;
 }
 
-bool CMySettingsStore::EnumSubKeys(QStringList& names)
+bool ListableSettingsStore::EnumSubKeys(QStringList& names)
 {
     names.clear();
     if (!isOpen())
@@ -29,7 +29,7 @@ bool CMySettingsStore::EnumSubKeys(QStringList& names)
     return true;
 }
 
-bool CMySettingsStore::EnumValues(std::map<QString, quint32>& values)
+bool ListableSettingsStore::EnumValues(std::map<QString, quint32>& values)
 {
     values.clear();
     if (!isOpen())

@@ -1,4 +1,4 @@
-#include "EdgeWebBrowser.h"
+#include "CWebBrowser.h"
 
 #include "RenderWatchdog.h"
 #include "ReportProfile.h"

@@ -1,10 +1,10 @@
 #include "ReportRendering.h"
 
-#include "EdgeWebBrowser.h"
+#include "CWebBrowser.h"
 #include "RenderWatchdog.h"
 #include "ReportProfile.h"
-#include "StyleSheetInliner.h"
-#include "TemplateCheck.h"
+#include "report/StyleSheetInliner.h"
+#include "report/TemplateCheck.h"
 
 #include "core/ScheduleDocument.h"
 

@@ -7,10 +7,10 @@
 
 // Thrown by value when a file operation fails. It carries the system's error number and the
 // system's text for it; copies share one immutable record, so copying costs a reference count.
-class CWin32Error : public std::exception {
+class FileError : public std::exception {
 public:
     // Captures the error number and its text; the number is usually errno right after the call.
-    explicit CWin32Error(int errorNumber);
+    explicit FileError(int errorNumber);
 
     quint32 code() const { return m_data->code; }
     const QString& message() const { return m_data->message; }

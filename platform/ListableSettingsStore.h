@@ -8,7 +8,7 @@
 
 // A settings store that can also list what its open key holds. Both lists show a warning with
 // the reason and return false when the key cannot be read.
-class CMySettingsStore : public CSettingsStore {
+class ListableSettingsStore : public CSettingsStore {
 public:
     using CSettingsStore::CSettingsStore;
 

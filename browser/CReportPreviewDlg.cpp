@@ -1,8 +1,8 @@
 #include "CReportPreviewDlg.h"
 
-#include "EdgeWebBrowser.h"
+#include "CWebBrowser.h"
 #include "ReportRendering.h"
-#include "TemplateCheck.h"
+#include "report/TemplateCheck.h"
 
 #include "core/ResourceSource.h"
 #include "ui/Prompts.h"
@@ -21,12 +21,13 @@ namespace {
 constexpr int kSaveAsPdfTitle = 79;
 constexpr int kPdfFilter = 80;
 
-// "PDF Files (*.PDF)|*.PDF||" as a Qt name filter that also finds lower-case names.
-QString nameFilter(const QString& windowsFilter)
+// A filter as the string table writes it ("PDF Files (*.PDF)|*.PDF||": label, then patterns)
+// as a Qt name filter that also finds lower-case names.
+QString nameFilter(const QString& tableFilter)
 {
-    const QStringList parts = windowsFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    const QStringList parts = tableFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     if (parts.size() < 2)
-        return windowsFilter;
+        return tableFilter;
     QStringList patterns = parts[1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& pattern : QStringList(patterns)) {
         if (!patterns.contains(pattern.toLower()))

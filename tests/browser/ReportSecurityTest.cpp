@@ -1,7 +1,7 @@
 #include "PreviewFixture.h"
 
+#include "browser/RenderWatchdog.h"
 #include "report/ExportCommand.h"
-#include "report/RenderWatchdog.h"
 #include "ui/CMarshfieldPropertySheet.h"
 
 #include <QPushButton>

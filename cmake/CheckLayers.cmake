@@ -1,0 +1,36 @@
+# Fails when a source file includes a header of a folder on its own floor or above: each folder may
+# use only the folders below it. Run with -DSOURCE_DIR=<the project's source folder>.
+#
+#   platform, res  <-  core  <-  report  <-  backup, update  <-  ui  <-  browser  <-  app
+set(floor_platform 0)
+set(floor_res 0)
+set(floor_core 1)
+set(floor_report 2)
+set(floor_backup 3)
+set(floor_update 3)
+set(floor_ui 4)
+set(floor_browser 5)
+set(floor_app 6)
+set(folders platform res core report backup update ui browser app)
+
+set(problems "")
+foreach(folder IN LISTS folders)
+    file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z]+)/.*" "\\1" target "${line}")
+            if(NOT DEFINED floor_${target})
+                continue()
+            endif()
+            if(NOT target STREQUAL folder AND NOT floor_${target} LESS floor_${folder})
+                file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+                string(APPEND problems "  ${shown}: ${line}\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(problems)
+    message(FATAL_ERROR "These includes point up or across the layers (a folder may include only "
+                        "from the folders below it):\n${problems}")
+endif()
