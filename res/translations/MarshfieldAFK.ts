@@ -11,6 +11,10 @@ Changes you make now will be lost when you close it.</source>
 
 Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</translation>
     </message>
+    <message>
+        <source>Marshfield cannot read its settings in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -204,7 +208,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Marshfield cannot make a report file in %1.</source>
-        <translation>Marshfield kan nie 'n verslaglêer in %1 skep nie.</translation>
+        <translation>Marshfield kan nie &apos;n verslaglêer in %1 skep nie.</translation>
     </message>
     <message>
         <source>The report preview cannot be started: %1</source>
@@ -213,6 +217,10 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     <message>
         <source>This command is not available yet.</source>
         <translation>Hierdie opdrag is nog nie beskikbaar nie.</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be made, because the rotas could not be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -254,11 +262,17 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>The report template did not turn the schedule into a page.</source>
-        <translation>Die verslagsjabloon het nie van die skedule 'n bladsy gemaak nie.</translation>
+        <translation>Die verslagsjabloon het nie van die skedule &apos;n bladsy gemaak nie.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Die PDF-lêer %1 kon nie geskryf word nie.</translation>
+    </message>
+    <message>
+        <source>The PDF file was saved as %1.
+
+No program to show PDF files was found; open it with one of your choice.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,17 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     </message>
 </context>
 <context>
+    <name>RenderWatchdog</name>
+    <message>
+        <source>The report template took longer than %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template needed more than %1 MB of memory and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportRendering</name>
     <message>
         <source>The report took too long to load.</source>
@@ -342,7 +367,7 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     </message>
     <message>
         <source>The report template did not turn the schedule into a page.</source>
-        <translation>Die verslagsjabloon het nie van die skedule 'n bladsy gemaak nie.</translation>
+        <translation>Die verslagsjabloon het nie van die skedule &apos;n bladsy gemaak nie.</translation>
     </message>
     <message>
         <source>The report cannot be shown</source>
@@ -350,7 +375,7 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     </message>
     <message>
         <source>Choose another style on the page, or import the template again, then preview once more.</source>
-        <translation>Kies 'n ander styl op die bladsy, of voer die sjabloon weer in, en bekyk dan weer die voorskou.</translation>
+        <translation>Kies &apos;n ander styl op die bladsy, of voer die sjabloon weer in, en bekyk dan weer die voorskou.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
@@ -358,10 +383,17 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     </message>
 </context>
 <context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShepherdingRota</name>
     <message>
         <source>There is already a group named &quot;%1&quot;. Please choose another name.</source>
-        <translation>Daar is reeds 'n groep met die naam “%1”. Kies asseblief 'n ander naam.</translation>
+        <translation>Daar is reeds &apos;n groep met die naam “%1”. Kies asseblief &apos;n ander naam.</translation>
     </message>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
@@ -493,7 +525,7 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     <message>
         <source>The file selected is not a backup zip archive.</source>
         <comment>42</comment>
-        <translation>Die gekose lêer is nie 'n ZIP-argief met 'n rugsteun nie.</translation>
+        <translation>Die gekose lêer is nie &apos;n ZIP-argief met &apos;n rugsteun nie.</translation>
     </message>
     <message>
         <source>Problem importing settings!</source>
@@ -538,12 +570,12 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     <message>
         <source>An error occurred while attempting to download the file, Error:%1</source>
         <comment>51</comment>
-        <translation>'n Fout het voorgekom met die poging om die lêer af te laai. Fout: %1</translation>
+        <translation>&apos;n Fout het voorgekom met die poging om die lêer af te laai. Fout: %1</translation>
     </message>
     <message>
         <source>An error occurred connecting to the server, Error:%1</source>
         <comment>52</comment>
-        <translation>'n Fout het voorgekom met die koppeling aan die bediener. Fout: %1</translation>
+        <translation>&apos;n Fout het voorgekom met die koppeling aan die bediener. Fout: %1</translation>
     </message>
     <message>
         <source>Failed to receive a valid response from the server, Error:%1</source>
@@ -558,7 +590,7 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     <message>
         <source>An error occurred while downloading the file, Error:%1</source>
         <comment>55</comment>
-        <translation>'n Fout het voorgekom terwyl die lêer afgelaai is. Fout: %1</translation>
+        <translation>&apos;n Fout het voorgekom terwyl die lêer afgelaai is. Fout: %1</translation>
     </message>
     <message>
         <source>%1% of %2 Completed</source>
@@ -630,7 +662,7 @@ Wil u dit vervang?</translation>
     <message>
         <source>An error occurred while opening the file to be downloaded, Error:%1</source>
         <comment>70</comment>
-        <translation>'n Fout het voorgekom met die oopmaak van die lêer wat afgelaai moet word. Fout: %1</translation>
+        <translation>&apos;n Fout het voorgekom met die oopmaak van die lêer wat afgelaai moet word. Fout: %1</translation>
     </message>
     <message>
         <source>Aborting transfer</source>
@@ -640,14 +672,14 @@ Wil u dit vervang?</translation>
     <message>
         <source>An error occurred while seeking to the end of the file to be downloaded, Error:%1</source>
         <comment>72</comment>
-        <translation>'n Fout het voorgekom met die soek na die einde van die lêer wat afgelaai moet word. Fout: %1</translation>
+        <translation>&apos;n Fout het voorgekom met die soek na die einde van die lêer wat afgelaai moet word. Fout: %1</translation>
     </message>
     <message>
         <source>The most recent version (%0.2f) is not yet available in this language.
 Try checking again in a few days time.</source>
         <comment>73</comment>
         <translation>Die nuutste weergawe (%0.2f) is nog nie in hierdie taal beskikbaar nie.
-Probeer weer oor 'n paar dae.</translation>
+Probeer weer oor &apos;n paar dae.</translation>
     </message>
     <message>
         <source>The update has been downloaded. The program will now close and run the setup program.</source>
@@ -658,7 +690,7 @@ Probeer weer oor 'n paar dae.</translation>
         <source>There is a newer version (%s) available for download.
 Would you like to download the new version now?</source>
         <comment>75</comment>
-        <translation>'n Nuwer weergawe (%s) is beskikbaar om af te laai.
+        <translation>&apos;n Nuwer weergawe (%s) is beskikbaar om af te laai.
 Wil u die nuwe weergawe nou aflaai?</translation>
     </message>
     <message>

@@ -11,6 +11,10 @@ Changes you make now will be lost when you close it.</source>
 
 Les modifications que vous faites maintenant seront perdues à la fermeture du programme.</translation>
     </message>
+    <message>
+        <source>Marshfield cannot read its settings in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -28,19 +32,19 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>Courriel :</translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>Web site:</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>Support forum:</source>
-        <translation>Forum d'assistance :</translation>
+        <translation>Forum d&apos;assistance&#xa0;:</translation>
     </message>
     <message>
         <source>Video tutorials:</source>
-        <translation>Tutoriels vidéo :</translation>
+        <translation>Tutoriels vidéo&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -54,7 +58,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     <name>CElderlyInfirmPage</name>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected entry.</source>
-        <translation>Inser ajoute, F2 renomme et Suppr supprime l'élément sélectionné.</translation>
+        <translation>Inser ajoute, F2 renomme et Suppr supprime l&apos;élément sélectionné.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -94,19 +98,19 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Starting &amp;month:</source>
-        <translation>&amp;Mois de départ :</translation>
+        <translation>&amp;Mois de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Number of mo&amp;nths:</source>
-        <translation>&amp;Nombre de mois :</translation>
+        <translation>&amp;Nombre de mois&#xa0;:</translation>
     </message>
     <message>
         <source>Number of publishers to &amp;visit each month:</source>
-        <translation>Proclamateurs à &amp;visiter par mois :</translation>
+        <translation>Proclamateurs à &amp;visiter par mois&#xa0;:</translation>
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
-        <translation>Premier pro&amp;clamateur :</translation>
+        <translation>Premier pro&amp;clamateur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -125,15 +129,15 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation>&amp;Groupe :</translation>
+        <translation>&amp;Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Overseer:</source>
-        <translation>&amp;Responsable :</translation>
+        <translation>&amp;Responsable&#xa0;:</translation>
     </message>
     <message>
         <source>A&amp;ssistant:</source>
-        <translation>A&amp;djoint :</translation>
+        <translation>A&amp;djoint&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Families ...</source>
@@ -153,7 +157,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Family s&amp;hepherded by:</source>
-        <translation>Famille suivie &amp;par :</translation>
+        <translation>Famille suivie &amp;par&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -208,11 +212,15 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>The report preview cannot be started: %1</source>
-        <translation>Impossible de lancer l'aperçu du rapport : %1</translation>
+        <translation>Impossible de lancer l&apos;aperçu du rapport&#xa0;: %1</translation>
     </message>
     <message>
         <source>This command is not available yet.</source>
-        <translation>Cette commande n'est pas encore disponible.</translation>
+        <translation>Cette commande n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be made, because the rotas could not be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -223,11 +231,11 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Field service &amp;group to move to:</source>
-        <translation>&amp;Groupe de prédication de destination :</translation>
+        <translation>&amp;Groupe de prédication de destination&#xa0;:</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation>Famille :</translation>
+        <translation>Famille&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -250,15 +258,21 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>The report %1 could not be loaded.</source>
-        <translation>Le rapport %1 n'a pas pu être chargé.</translation>
+        <translation>Le rapport %1 n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>The report template did not turn the schedule into a page.</source>
-        <translation>Le modèle de rapport n'a pas transformé le programme en page.</translation>
+        <translation>Le modèle de rapport n&apos;a pas transformé le programme en page.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
-        <translation>Le fichier PDF %1 n'a pas pu être écrit.</translation>
+        <translation>Le fichier PDF %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The PDF file was saved as %1.
+
+No program to show PDF files was found; open it with one of your choice.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -301,22 +315,22 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Starting &amp;month:</source>
-        <translation>&amp;Mois de départ :</translation>
+        <translation>&amp;Mois de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Families &amp;per month:</source>
-        <translation>Familles &amp;par mois :</translation>
+        <translation>Familles &amp;par mois&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CWebBrowser</name>
     <message>
         <source>The browser that shows the report stopped (exit code %1).</source>
-        <translation>Le navigateur qui affiche le rapport s'est arrêté (code de sortie %1).</translation>
+        <translation>Le navigateur qui affiche le rapport s&apos;est arrêté (code de sortie %1).</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation>Impossible de mettre en page le rapport pour l'impression.</translation>
+        <translation>Impossible de mettre en page le rapport pour l&apos;impression.</translation>
     </message>
 </context>
 <context>
@@ -325,9 +339,20 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
         <source>There are no publishers to share out among the elders.
 
 Add the publishers to be visited, then make the schedule again.</source>
-        <translation>Il n'y a aucun proclamateur à répartir entre les anciens.
+        <translation>Il n&apos;y a aucun proclamateur à répartir entre les anciens.
 
 Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderWatchdog</name>
+    <message>
+        <source>The report template took longer than %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template needed more than %1 MB of memory and was stopped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -338,34 +363,41 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     </message>
     <message>
         <source>The report could not be loaded.</source>
-        <translation>Le rapport n'a pas pu être chargé.</translation>
+        <translation>Le rapport n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>The report template did not turn the schedule into a page.</source>
-        <translation>Le modèle de rapport n'a pas transformé le programme en page.</translation>
+        <translation>Le modèle de rapport n&apos;a pas transformé le programme en page.</translation>
     </message>
     <message>
         <source>The report cannot be shown</source>
-        <translation>Impossible d'afficher le rapport</translation>
+        <translation>Impossible d&apos;afficher le rapport</translation>
     </message>
     <message>
         <source>Choose another style on the page, or import the template again, then preview once more.</source>
-        <translation>Choisissez un autre style sur la page ou importez à nouveau le modèle, puis relancez l'aperçu.</translation>
+        <translation>Choisissez un autre style sur la page ou importez à nouveau le modèle, puis relancez l&apos;aperçu.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
-        <translation>Le fichier PDF %1 n'a pas pu être écrit.</translation>
+        <translation>Le fichier PDF %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ShepherdingRota</name>
     <message>
         <source>There is already a group named &quot;%1&quot;. Please choose another name.</source>
-        <translation>Il existe déjà un groupe nommé « %1 ». Veuillez choisir un autre nom.</translation>
+        <translation>Il existe déjà un groupe nommé «&#xa0;%1&#xa0;». Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
-        <translation>Le groupe « %1 » n'existe plus.</translation>
+        <translation>Le groupe «&#xa0;%1&#xa0;» n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -418,47 +450,47 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <message>
         <source>Are you sure you want to delete the selected group?</source>
         <comment>27</comment>
-        <translation>Voulez-vous vraiment supprimer le groupe sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer le groupe sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Family:</source>
         <comment>28</comment>
-        <translation>Famille :</translation>
+        <translation>Famille&#xa0;:</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected family?</source>
         <comment>29</comment>
-        <translation>Voulez-vous vraiment supprimer la famille sélectionnée ?</translation>
+        <translation>Voulez-vous vraiment supprimer la famille sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to move this family to the top of the list?</source>
         <comment>30</comment>
-        <translation>Voulez-vous vraiment placer cette famille en tête de liste ?</translation>
+        <translation>Voulez-vous vraiment placer cette famille en tête de liste&#xa0;?</translation>
     </message>
     <message>
         <source>Group: %s</source>
         <comment>31</comment>
-        <translation>Groupe : %s</translation>
+        <translation>Groupe&#xa0;: %s</translation>
     </message>
     <message>
         <source>Servant: %s</source>
         <comment>32</comment>
-        <translation>Serviteur de groupe : %s</translation>
+        <translation>Serviteur de groupe&#xa0;: %s</translation>
     </message>
     <message>
         <source>Overseer: %s</source>
         <comment>33</comment>
-        <translation>Responsable : %s</translation>
+        <translation>Responsable&#xa0;: %s</translation>
     </message>
     <message>
         <source>Assistant: %s</source>
         <comment>34</comment>
-        <translation>Adjoint : %s</translation>
+        <translation>Adjoint&#xa0;: %s</translation>
     </message>
     <message>
         <source>Families: %d</source>
         <comment>35</comment>
-        <translation>Familles : %d</translation>
+        <translation>Familles&#xa0;: %d</translation>
     </message>
     <message>
         <source>Field Service Groups</source>
@@ -468,12 +500,12 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <message>
         <source>Settings saved to ZIP file!</source>
         <comment>37</comment>
-        <translation>Paramètres enregistrés dans le fichier ZIP !</translation>
+        <translation>Paramètres enregistrés dans le fichier ZIP&#xa0;!</translation>
     </message>
     <message>
         <source>Specify ZIP Archive:</source>
         <comment>38</comment>
-        <translation>Indiquez l'archive ZIP :</translation>
+        <translation>Indiquez l&apos;archive ZIP&#xa0;:</translation>
     </message>
     <message>
         <source>ZIP Archive (*.ZIP)|*.ZIP||</source>
@@ -483,22 +515,22 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <message>
         <source>Problem exporting settings!</source>
         <comment>40</comment>
-        <translation>Problème lors de l'exportation des paramètres !</translation>
+        <translation>Problème lors de l&apos;exportation des paramètres&#xa0;!</translation>
     </message>
     <message>
         <source>Select ZIP Archive:</source>
         <comment>41</comment>
-        <translation>Sélectionnez l'archive ZIP :</translation>
+        <translation>Sélectionnez l&apos;archive ZIP&#xa0;:</translation>
     </message>
     <message>
         <source>The file selected is not a backup zip archive.</source>
         <comment>42</comment>
-        <translation>Le fichier sélectionné n'est pas une archive ZIP de sauvegarde.</translation>
+        <translation>Le fichier sélectionné n&apos;est pas une archive ZIP de sauvegarde.</translation>
     </message>
     <message>
         <source>Problem importing settings!</source>
         <comment>43</comment>
-        <translation>Problème lors de l'importation des paramètres !</translation>
+        <translation>Problème lors de l&apos;importation des paramètres&#xa0;!</translation>
     </message>
     <message>
         <source>%1 from %2</source>
@@ -513,7 +545,7 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <message>
         <source>Resolving name: %1</source>
         <comment>46</comment>
-        <translation>Résolution du nom : %1</translation>
+        <translation>Résolution du nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Resolved name to %1</source>
@@ -538,27 +570,27 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <message>
         <source>An error occurred while attempting to download the file, Error:%1</source>
         <comment>51</comment>
-        <translation>Une erreur s'est produite lors de la tentative de téléchargement du fichier. Erreur : %1</translation>
+        <translation>Une erreur s&apos;est produite lors de la tentative de téléchargement du fichier. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>An error occurred connecting to the server, Error:%1</source>
         <comment>52</comment>
-        <translation>Une erreur s'est produite lors de la connexion au serveur. Erreur : %1</translation>
+        <translation>Une erreur s&apos;est produite lors de la connexion au serveur. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to receive a valid response from the server, Error:%1</source>
         <comment>53</comment>
-        <translation>Aucune réponse valide n'a été reçue du serveur. Erreur : %1</translation>
+        <translation>Aucune réponse valide n&apos;a été reçue du serveur. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to receive a valid HTTP response from the server, Response Code:%1</source>
         <comment>54</comment>
-        <translation>Aucune réponse HTTP valide n'a été reçue du serveur. Code de réponse : %1</translation>
+        <translation>Aucune réponse HTTP valide n&apos;a été reçue du serveur. Code de réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>An error occurred while downloading the file, Error:%1</source>
         <comment>55</comment>
-        <translation>Une erreur s'est produite pendant le téléchargement du fichier. Erreur : %1</translation>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement du fichier. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1% of %2 Completed</source>
@@ -624,13 +656,13 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
         <source>The file &apos;%1&apos; already exists.
 Do you want to replace it?</source>
         <comment>69</comment>
-        <translation>Le fichier « %1 » existe déjà.
-Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>An error occurred while opening the file to be downloaded, Error:%1</source>
         <comment>70</comment>
-        <translation>Une erreur s'est produite lors de l'ouverture du fichier à télécharger. Erreur : %1</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;ouverture du fichier à télécharger. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Aborting transfer</source>
@@ -640,26 +672,26 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>An error occurred while seeking to the end of the file to be downloaded, Error:%1</source>
         <comment>72</comment>
-        <translation>Une erreur s'est produite lors du positionnement à la fin du fichier à télécharger. Erreur : %1</translation>
+        <translation>Une erreur s&apos;est produite lors du positionnement à la fin du fichier à télécharger. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The most recent version (%0.2f) is not yet available in this language.
 Try checking again in a few days time.</source>
         <comment>73</comment>
-        <translation>La version la plus récente (%0.2f) n'est pas encore disponible dans cette langue.
+        <translation>La version la plus récente (%0.2f) n&apos;est pas encore disponible dans cette langue.
 Réessayez dans quelques jours.</translation>
     </message>
     <message>
         <source>The update has been downloaded. The program will now close and run the setup program.</source>
         <comment>74</comment>
-        <translation>La mise à jour a été téléchargée. Le programme va maintenant se fermer et lancer le programme d'installation.</translation>
+        <translation>La mise à jour a été téléchargée. Le programme va maintenant se fermer et lancer le programme d&apos;installation.</translation>
     </message>
     <message>
         <source>There is a newer version (%s) available for download.
 Would you like to download the new version now?</source>
         <comment>75</comment>
         <translation>Une nouvelle version (%s) est disponible au téléchargement.
-Voulez-vous télécharger la nouvelle version maintenant ?</translation>
+Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>You already have the most recent version (%s) installed.</source>
@@ -674,7 +706,7 @@ Voulez-vous télécharger la nouvelle version maintenant ?</translation>
     <message>
         <source>Updates not currently available, please check again later.  View Error Log?</source>
         <comment>78</comment>
-        <translation>Mises à jour actuellement indisponibles, veuillez réessayer plus tard. Afficher le journal des erreurs ?</translation>
+        <translation>Mises à jour actuellement indisponibles, veuillez réessayer plus tard. Afficher le journal des erreurs&#xa0;?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -694,17 +726,17 @@ Voulez-vous télécharger la nouvelle version maintenant ?</translation>
     <message>
         <source>Elder:</source>
         <comment>5000</comment>
-        <translation>Ancien :</translation>
+        <translation>Ancien&#xa0;:</translation>
     </message>
     <message>
         <source>Publisher or Family:</source>
         <comment>5001</comment>
-        <translation>Proclamateur ou famille :</translation>
+        <translation>Proclamateur ou famille&#xa0;:</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected entry?</source>
         <comment>5002</comment>
-        <translation>Voulez-vous vraiment supprimer l'élément sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -721,7 +753,7 @@ Voulez-vous télécharger la nouvelle version maintenant ?</translation>
     <name>StylePicker</name>
     <message>
         <source>St&amp;yle:</source>
-        <translation>St&amp;yle :</translation>
+        <translation>St&amp;yle&#xa0;:</translation>
     </message>
     <message>
         <source>Import report templates</source>
@@ -736,7 +768,7 @@ Voulez-vous télécharger la nouvelle version maintenant ?</translation>
     </message>
     <message>
         <source>The report names no report template.</source>
-        <translation>Le rapport n'indique aucun modèle.</translation>
+        <translation>Le rapport n&apos;indique aucun modèle.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be found.</source>
@@ -744,7 +776,7 @@ Voulez-vous télécharger la nouvelle version maintenant ?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: %2</source>
-        <translation>Impossible de lire le modèle de rapport %1 : %2</translation>
+        <translation>Impossible de lire le modèle de rapport %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

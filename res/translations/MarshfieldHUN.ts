@@ -11,6 +11,10 @@ Changes you make now will be lost when you close it.</source>
 
 A most végzett módosítások elvesznek, amikor bezárja a programot.</translation>
     </message>
+    <message>
+        <source>Marshfield cannot read its settings in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -214,6 +218,10 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
         <source>This command is not available yet.</source>
         <translation>Ez a parancs még nem érhető el.</translation>
     </message>
+    <message>
+        <source>The schedule cannot be made, because the rotas could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -259,6 +267,12 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Nem sikerült írni a PDF-fájlt: %1.</translation>
+    </message>
+    <message>
+        <source>The PDF file was saved as %1.
+
+No program to show PDF files was found; open it with one of your choice.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,17 @@ Vegye fel a meglátogatandó hírnököket, majd készítse el újra a beosztás
     </message>
 </context>
 <context>
+    <name>RenderWatchdog</name>
+    <message>
+        <source>The report template took longer than %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template needed more than %1 MB of memory and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportRendering</name>
     <message>
         <source>The report took too long to load.</source>
@@ -355,6 +380,13 @@ Vegye fel a meglátogatandó hírnököket, majd készítse el újra a beosztás
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Nem sikerült írni a PDF-fájlt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

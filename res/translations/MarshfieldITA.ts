@@ -11,6 +11,10 @@ Changes you make now will be lost when you close it.</source>
 
 Le modifiche apportate ora andranno perse alla chiusura del programma.</translation>
     </message>
+    <message>
+        <source>Marshfield cannot read its settings in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -208,11 +212,15 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>The report preview cannot be started: %1</source>
-        <translation>Impossibile avviare l'anteprima del report: %1</translation>
+        <translation>Impossibile avviare l&apos;anteprima del report: %1</translation>
     </message>
     <message>
         <source>This command is not available yet.</source>
         <translation>Questo comando non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be made, because the rotas could not be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -259,6 +267,12 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Impossibile scrivere il file PDF %1.</translation>
+    </message>
+    <message>
+        <source>The PDF file was saved as %1.
+
+No program to show PDF files was found; open it with one of your choice.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,17 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     </message>
 </context>
 <context>
+    <name>RenderWatchdog</name>
+    <message>
+        <source>The report template took longer than %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template needed more than %1 MB of memory and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportRendering</name>
     <message>
         <source>The report took too long to load.</source>
@@ -350,11 +375,18 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     </message>
     <message>
         <source>Choose another style on the page, or import the template again, then preview once more.</source>
-        <translation>Scegli un altro stile nella pagina oppure importa di nuovo il modello, poi ripeti l'anteprima.</translation>
+        <translation>Scegli un altro stile nella pagina oppure importa di nuovo il modello, poi ripeti l&apos;anteprima.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Impossibile scrivere il file PDF %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -433,7 +465,7 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     <message>
         <source>Are you sure you want to move this family to the top of the list?</source>
         <comment>30</comment>
-        <translation>Vuoi davvero spostare questa famiglia in cima all'elenco?</translation>
+        <translation>Vuoi davvero spostare questa famiglia in cima all&apos;elenco?</translation>
     </message>
     <message>
         <source>Group: %s</source>
@@ -473,7 +505,7 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     <message>
         <source>Specify ZIP Archive:</source>
         <comment>38</comment>
-        <translation>Specifica l'archivio ZIP:</translation>
+        <translation>Specifica l&apos;archivio ZIP:</translation>
     </message>
     <message>
         <source>ZIP Archive (*.ZIP)|*.ZIP||</source>
@@ -483,12 +515,12 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     <message>
         <source>Problem exporting settings!</source>
         <comment>40</comment>
-        <translation>Problema durante l'esportazione delle impostazioni!</translation>
+        <translation>Problema durante l&apos;esportazione delle impostazioni!</translation>
     </message>
     <message>
         <source>Select ZIP Archive:</source>
         <comment>41</comment>
-        <translation>Seleziona l'archivio ZIP:</translation>
+        <translation>Seleziona l&apos;archivio ZIP:</translation>
     </message>
     <message>
         <source>The file selected is not a backup zip archive.</source>
@@ -498,7 +530,7 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     <message>
         <source>Problem importing settings!</source>
         <comment>43</comment>
-        <translation>Problema durante l'importazione delle impostazioni!</translation>
+        <translation>Problema durante l&apos;importazione delle impostazioni!</translation>
     </message>
     <message>
         <source>%1 from %2</source>
@@ -630,7 +662,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>An error occurred while opening the file to be downloaded, Error:%1</source>
         <comment>70</comment>
-        <translation>Si è verificato un errore durante l'apertura del file da scaricare. Errore: %1</translation>
+        <translation>Si è verificato un errore durante l&apos;apertura del file da scaricare. Errore: %1</translation>
     </message>
     <message>
         <source>Aborting transfer</source>
@@ -652,7 +684,7 @@ Riprova tra qualche giorno.</translation>
     <message>
         <source>The update has been downloaded. The program will now close and run the setup program.</source>
         <comment>74</comment>
-        <translation>L'aggiornamento è stato scaricato. Il programma verrà chiuso e sarà avviato il programma di installazione.</translation>
+        <translation>L&apos;aggiornamento è stato scaricato. Il programma verrà chiuso e sarà avviato il programma di installazione.</translation>
     </message>
     <message>
         <source>There is a newer version (%s) available for download.

@@ -11,6 +11,10 @@ Changes you make now will be lost when you close it.</source>
 
 Изменения, внесённые сейчас, будут потеряны после закрытия программы.</translation>
     </message>
+    <message>
+        <source>Marshfield cannot read its settings in %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -214,6 +218,10 @@ Changes you make now will be lost when you close it.</source>
         <source>This command is not available yet.</source>
         <translation>Эта команда пока недоступна.</translation>
     </message>
+    <message>
+        <source>The schedule cannot be made, because the rotas could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -259,6 +267,12 @@ Changes you make now will be lost when you close it.</source>
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Не удалось записать PDF-файл %1.</translation>
+    </message>
+    <message>
+        <source>The PDF file was saved as %1.
+
+No program to show PDF files was found; open it with one of your choice.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -331,6 +345,17 @@ Add the publishers to be visited, then make the schedule again.</source>
     </message>
 </context>
 <context>
+    <name>RenderWatchdog</name>
+    <message>
+        <source>The report template took longer than %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template needed more than %1 MB of memory and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportRendering</name>
     <message>
         <source>The report took too long to load.</source>
@@ -355,6 +380,13 @@ Add the publishers to be visited, then make the schedule again.</source>
     <message>
         <source>The PDF file %1 could not be written.</source>
         <translation>Не удалось записать PDF-файл %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
