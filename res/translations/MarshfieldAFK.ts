@@ -13,7 +13,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan nie sy instellings in %1 lees nie (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die skedule kan nie gemaak word nie, omdat die besoeklyste nie gelees kon word nie.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-lêer is gestoor as %1.
+
+Geen program om PDF-lêers te wys is gevind nie; maak dit oop met &apos;n program van u keuse.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verslagsjabloon het langer as %1 sekondes geneem en is gestop.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verslagsjabloon het meer as %1 MB geheue nodig gehad en is gestop.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lêer %1 kon nie geskryf word nie: %2.</translation>
     </message>
 </context>
 <context>

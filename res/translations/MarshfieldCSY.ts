@@ -13,7 +13,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nemůže načíst nastavení z %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpis nelze vytvořit, protože se nepodařilo načíst seznamy návštěv.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor PDF byl uložen jako %1.
+
+Nebyl nalezen žádný program pro zobrazení souborů PDF; otevřete jej programem podle svého výběru.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Přidejte zvěstovatele, kteří mají být navštíveni, a pak vytvořte rozpis
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona sestavy překročila časový limit (%1 s) a byla zastavena.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona sestavy potřebovala více než %1 MB paměti a byla zastavena.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Přidejte zvěstovatele, kteří mají být navštíveni, a pak vytvořte rozpis
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze zapsat: %2.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan ikke læse sine indstillinger i %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen kan ikke laves, fordi besøgslisterne ikke kunne læses.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Changes you make now will be lost when you close it.</source>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen blev gemt som %1.
+
+Der blev ikke fundet noget program til at vise PDF-filer; åbn den med et program efter eget valg.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Tilføj de forkyndere, der skal besøges, og lav derefter planen igen.</translat
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportskabelonen tog længere tid end %1 sekunder og blev stoppet.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportskabelonen skulle bruge mere end %1 MB hukommelse og blev stoppet.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Tilføj de forkyndere, der skal besøges, og lav derefter planen igen.</translat
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke skrives: %2.</translation>
     </message>
 </context>
 <context>

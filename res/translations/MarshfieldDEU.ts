@@ -13,7 +13,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kann seine Einstellungen nicht aus %1 lesen (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan kann nicht erstellt werden, weil die Besuchslisten nicht gelesen werden konnten.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Changes you make now will be lost when you close it.</source>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei wurde als %1 gespeichert.
+
+Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden; öffnen Sie sie mit einem Programm Ihrer Wahl.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Fügen Sie die zu besuchenden Verkündiger hinzu und erstellen Sie den Plan dann
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage hat länger als %1 Sekunden gebraucht und wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage hat mehr als %1 MB Arbeitsspeicher benötigt und wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Fügen Sie die zu besuchenden Verkündiger hinzu und erstellen Sie den Plan dann
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Marshfield δεν μπορεί να διαβάσει τις ρυθμίσεις του από το %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία του προγράμματος, επειδή δεν ήταν δυνατή η ανάγνωση των λιστών επισκέψεων.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Changes you make now will be lost when you close it.</source>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο PDF αποθηκεύτηκε ως %1.
+
+Δεν βρέθηκε πρόγραμμα για την εμφάνιση αρχείων PDF. Ανοίξτε το με ένα πρόγραμμα της επιλογής σας.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρότυπο αναφοράς χρειάστηκε περισσότερα από %1 δευτερόλεπτα και διακόπηκε.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρότυπο αναφοράς χρειάστηκε περισσότερα από %1 MB μνήμης και διακόπηκε.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1: %2.</translation>
     </message>
 </context>
 <context>

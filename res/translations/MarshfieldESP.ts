@@ -13,7 +13,7 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield no puede leer su configuración en %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede generar el calendario porque no se han podido leer las listas de visitas.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo PDF se ha guardado como %1.
+
+No se ha encontrado ningún programa para mostrar archivos PDF; ábralo con el que prefiera.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Añada los publicadores que se deben visitar y vuelva a generar el calendario.</
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla del informe ha tardado más de %1 segundos y se ha detenido.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla del informe ha necesitado más de %1 MB de memoria y se ha detenido.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Añada los publicadores que se deben visitar y vuelva a generar el calendario.</
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo %1: %2.</translation>
     </message>
 </context>
 <context>

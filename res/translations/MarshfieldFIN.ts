@@ -13,7 +13,7 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ei voi lukea asetuksiaan kohteesta %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikataulua ei voi laatia, koska käyntilistoja ei voitu lukea.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-tiedosto tallennettiin nimellä %1.
+
+PDF-tiedostojen näyttämiseen sopivaa ohjelmaa ei löytynyt; avaa tiedosto haluamallasi ohjelmalla.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Lisää julistajat, joiden luona käydään, ja laadi sitten aikataulu uudelleen
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttimalli kesti yli %1 sekuntia, ja se pysäytettiin.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttimalli tarvitsi yli %1 Mt muistia, ja se pysäytettiin.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Lisää julistajat, joiden luona käydään, ja laadi sitten aikataulu uudelleen
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu kirjoittaa: %2.</translation>
     </message>
 </context>
 <context>

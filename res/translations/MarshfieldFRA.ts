@@ -13,7 +13,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ne peut pas lire ses paramètres dans %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme ne peut pas être établi, car les listes de visites n&apos;ont pas pu être lues.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF a été enregistré sous %1.
+
+Aucun programme permettant d&apos;afficher les fichiers PDF n&apos;a été trouvé&#xa0;; ouvrez-le avec le programme de votre choix.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport a pris plus de %1 secondes et a été arrêté.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport a eu besoin de plus de %1 Mo de mémoire et a été arrêté.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A Marshfield nem tudja beolvasni a beállításait innen: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beosztás nem készíthető el, mert nem sikerült beolvasni a látogatási listákat.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PDF-fájl mentése kész: %1.
+
+Nem található PDF-fájlok megjelenítésére alkalmas program; nyissa meg egy tetszőleges programmal.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Vegye fel a meglátogatandó hírnököket, majd készítse el újra a beosztás
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentéssablon futása %1 másodpercnél tovább tartott, ezért a program leállította.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentéssablonnak %1 MB-nál több memóriára volt szüksége, ezért a program leállította.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Vegye fel a meglátogatandó hírnököket, majd készítse el újra a beosztás
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült írni a fájlt (%1): %2.</translation>
     </message>
 </context>
 <context>

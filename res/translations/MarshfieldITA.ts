@@ -13,7 +13,7 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield non riesce a leggere le impostazioni in %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma non può essere generato perché non è stato possibile leggere gli elenchi delle visite.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file PDF è stato salvato come %1.
+
+Non è stato trovato alcun programma per visualizzare i file PDF; aprilo con un programma a tua scelta.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello del report ha impiegato più di %1 secondi ed è stato interrotto.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello del report ha richiesto più di %1 MB di memoria ed è stato interrotto.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan de instellingen niet lezen uit %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema kan niet worden gemaakt, omdat de bezoeklijsten niet konden worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-bestand is opgeslagen als %1.
+
+Er is geen programma gevonden om PDF-bestanden te tonen; open het met een programma naar keuze.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Voeg de te bezoeken verkondigers toe en maak het schema daarna opnieuw.</transla
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon duurde langer dan %1 seconden en is gestopt.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon had meer dan %1 MB geheugen nodig en is gestopt.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Voeg de te bezoeken verkondigers toe en maak het schema daarna opnieuw.</transla
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
     </message>
 </context>
 <context>

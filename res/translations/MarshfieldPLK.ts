@@ -13,7 +13,7 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nie może odczytać ustawień z %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć harmonogramu, ponieważ nie udało się odczytać list odwiedzin.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF został zapisany jako %1.
+
+Nie znaleziono programu do wyświetlania plików PDF; otwórz go w wybranym przez siebie programie.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Dodaj głosicieli, których należy odwiedzić, a następnie ponownie utwórz ha
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon raportu przekroczył limit czasu (%1 s) i został zatrzymany.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon raportu potrzebował ponad %1 MB pamięci i został zatrzymany.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Dodaj głosicieli, których należy odwiedzić, a następnie ponownie utwórz ha
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
 </context>
 <context>

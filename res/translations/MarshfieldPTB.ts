@@ -13,7 +13,7 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Marshfield não consegue ler as configurações em %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A programação não pode ser gerada porque não foi possível ler as listas de visitas.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo PDF foi salvo como %1.
+
+Não foi encontrado nenhum programa para mostrar arquivos PDF; abra-o com um programa de sua escolha.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Adicione os publicadores que devem ser visitados e gere a programação novament
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo de relatório demorou mais de %1 segundos e foi interrompido.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo de relatório precisou de mais de %1 MB de memória e foi interrompido.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Adicione os publicadores que devem ser visitados e gere a programação novament
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1: %2.</translation>
     </message>
 </context>
 <context>

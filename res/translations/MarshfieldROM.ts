@@ -13,7 +13,7 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nu își poate citi setările din %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul nu poate fi întocmit, deoarece listele de vizite nu au putut fi citite.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul PDF a fost salvat ca %1.
+
+Nu a fost găsit niciun program pentru afișarea fișierelor PDF; deschideți-l cu un program ales de dumneavoastră.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Adăugați vestitorii care trebuie vizitați, apoi refaceți programul.</transla
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul raportului a depășit limita de timp (%1 s) și a fost oprit.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul raportului a depășit limita de memorie (%1 MB) și a fost oprit.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Adăugați vestitorii care trebuie vizitați, apoi refaceți programul.</transla
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu a putut fi scris: %2.</translation>
     </message>
 </context>
 <context>

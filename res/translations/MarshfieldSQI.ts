@@ -13,7 +13,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nuk mund t’i lexojë cilësimet në %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orari nuk mund të bëhet, sepse listat e vizitave nuk u lexuan dot.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari PDF u ruajt si %1.
+
+Nuk u gjet asnjë program për të shfaqur skedarë PDF; hapeni me një program që zgjidhni vetë.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Shtoni lajmëtarët që duhen vizituar, pastaj bëjeni sërish orarin.</translat
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shablloni i raportit zgjati më shumë se %1 sekonda dhe u ndal.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shablloni i raportit kërkoi më shumë se %1 MB memorie dhe u ndal.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Shtoni lajmëtarët që duhen vizituar, pastaj bëjeni sërish orarin.</translat
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari %1 nuk u shkrua dot: %2.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan inte läsa sina inställningar i %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemat kan inte skapas, eftersom besökslistorna inte kunde läsas.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Changes you make now will be lost when you close it.</source>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen sparades som %1.
+
+Inget program för att visa PDF-filer hittades; öppna den med ett program som du själv väljer.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Lägg till de förkunnare som ska besökas och skapa sedan schemat igen.</transl
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportmallen tog längre tid än %1 sekunder och stoppades.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportmallen behövde mer än %1 MB minne och stoppades.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Lägg till de förkunnare som ska besökas och skapa sedan schemat igen.</transl
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte skrivas: %2.</translation>
     </message>
 </context>
 <context>

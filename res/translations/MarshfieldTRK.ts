@@ -13,7 +13,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ayarlarını şu konumdan okuyamıyor: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziyaret listeleri okunamadığı için çizelge oluşturulamıyor.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Changes you make now will be lost when you close it.</source>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası şu adla kaydedildi: %1.
+
+PDF dosyalarını gösterecek bir program bulunamadı; dosyayı istediğiniz bir programla açın.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Ziyaret edilecek müjdecileri ekleyin, sonra çizelgeyi yeniden oluşturun.</tra
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor şablonu %1 saniyeden uzun sürdüğü için durduruldu.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor şablonu %1 MB bellek sınırını aştığı için durduruldu.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Ziyaret edilecek müjdecileri ekleyin, sonra çizelgeyi yeniden oluşturun.</tra
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazılamadı (%1): %2.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не може прочитати налаштування з %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається скласти розклад, бо не вдалося прочитати списки відвідин.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,9 @@ Changes you make now will be lost when you close it.</source>
         <source>The PDF file was saved as %1.
 
 No program to show PDF files was found; open it with one of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-файл збережено як %1.
+
+Не знайдено програми для перегляду PDF-файлів; відкрийте його в програмі на свій вибір.</translation>
     </message>
 </context>
 <context>
@@ -348,11 +350,11 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон звіту перевищив обмеження часу (%1 с), і його було зупинено.</translation>
     </message>
     <message>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблону звіту знадобилося понад %1 МБ пам’яті, і його було зупинено.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +388,7 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл %1: %2.</translation>
     </message>
 </context>
 <context>
