@@ -5,18 +5,23 @@
 #include "res/EnglishStrings.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct State {
     int language = Languages::English;
     std::unique_ptr<QTranslator> catalog;
+    // Qt's own texts (standard buttons, file and print dialogs, the browser's menus).
+    std::vector<std::unique_ptr<QTranslator>> qtCatalogs;
 };
 
 State& state()
@@ -31,6 +36,23 @@ const EnglishString* findEnglish(int number)
     const EnglishString* it =
         std::lower_bound(kEnglishStrings, end, number, [](const EnglishString& e, int n) { return e.number < n; });
     return it != end && it->number == number ? it : nullptr;
+}
+
+// Qt's catalogs for the language, where the system has them (Debian: qt6-translations-l10n);
+// the language's own catalog decides that the language is in use, so these only follow it.
+void loadQtCatalogs(State& s)
+{
+    if (!QCoreApplication::instance())
+        return;
+    const QLocale locale(QString::fromLatin1(Languages::info(s.language).locale));
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* module : {"qtbase", "qtwebengine"}) {
+        auto catalog = std::make_unique<QTranslator>();
+        if (catalog->load(locale, QString::fromLatin1(module), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(catalog.get());
+            s.qtCatalogs.push_back(std::move(catalog));
+        }
+    }
 }
 
 } // namespace
@@ -51,14 +73,21 @@ void LoadLanguageLibrary(int number, const QString& catalogFolder)
     s.catalog = std::move(catalog);
     if (QCoreApplication::instance())
         QCoreApplication::installTranslator(s.catalog.get());
+    loadQtCatalogs(s);
 }
 
 void ReleaseLanguageLibrary()
 {
     State& s = state();
-    if (s.catalog && QCoreApplication::instance())
+    const bool installed = QCoreApplication::instance() != nullptr;
+    if (s.catalog && installed)
         QCoreApplication::removeTranslator(s.catalog.get());
     s.catalog.reset();
+    for (const auto& qtCatalog : s.qtCatalogs) {
+        if (installed)
+            QCoreApplication::removeTranslator(qtCatalog.get());
+    }
+    s.qtCatalogs.clear();
 }
 
 int CurrentLanguage()

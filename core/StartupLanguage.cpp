@@ -5,12 +5,18 @@
 
 namespace {
 constexpr int kNoLanguageStored = -999;
-}
+const QString kLanguageEntry = QStringLiteral("Language");
+} // namespace
 
 int ResolveLanguageNumber(const AppProfile& profile)
 {
-    int number = profile.GetProfileInt(QString(), QStringLiteral("Language"), kNoLanguageStored);
+    int number = profile.GetProfileInt(QString(), kLanguageEntry, kNoLanguageStored);
     if (number == kNoLanguageStored)
         number = profile.GetMachineProfileInt(QStringLiteral("Options"), QStringLiteral("Language"));
     return Languages::normalized(number);
+}
+
+bool StoreLanguageNumber(AppProfile& profile, int number)
+{
+    return profile.WriteProfileInt(QString(), kLanguageEntry, number);
 }

@@ -58,6 +58,7 @@ QString CMarshfieldApp::helpFolder()
 
 CMarshfieldApp::CMarshfieldApp(Options options)
     : m_options(std::move(options))
+    , m_restart(m_options.startProgram)
 {}
 
 CMarshfieldApp::~CMarshfieldApp() = default;
@@ -89,6 +90,9 @@ bool CMarshfieldApp::InitInstance()
         Prompts::tell(QApplication::activeWindow(), promptIcon(icon), text);
     });
 
+    // Only the main window is mirrored for Arabic: Qt's own Arabic catalog would otherwise turn
+    // every window of the program right to left.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(m_profile), KnownFolders::programDataFolder());
 
     try {
@@ -105,6 +109,7 @@ void CMarshfieldApp::runMainWindow()
 {
     CMarshfieldPropertySheet sheet(m_profile, m_options.today);
     sheet.setHelpFolder(helpFolder());
+    sheet.setRestart([this] { return m_restart.RestartProgram(); });
     m_channel = std::make_unique<InstanceChannel>(instanceLockName());
     m_channel->listen([&sheet] {
         if (sheet.isMinimized())
@@ -122,7 +127,8 @@ void CMarshfieldApp::runMainWindow()
             std::fflush(stdout);
             QTimer::singleShot(0, &sheet, &QDialog::accept);
         });
-    sheet.exec();
+    if (sheet.exec() == ProgramRestart::ExitCode)
+        m_exitCode = ProgramRestart::ExitCode;
     m_channel.reset();
 }
 
@@ -131,5 +137,6 @@ int CMarshfieldApp::ExitInstance()
     ResourceSource::ReleaseLanguageLibrary();
     UserMessages::setHandler(nullptr);
     m_instanceLock.reset();
-    return 0;
+    // A restarted instance waits for the restart lock, which goes with this object.
+    return m_exitCode;
 }

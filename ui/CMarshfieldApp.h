@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CElderlyInfirmPage.h"
+#include "ProgramRestart.h"
 
 #include "core/AppProfile.h"
 
@@ -12,12 +13,16 @@ class NamedLock;
 // The program's start and end: waits for an ending instance that restarted it, hands over to an
 // instance that is already running, roots the profile, chooses the language, installs the
 // default templates and runs the main window.
+//
+// Made and destroyed as the last thing the process does: a restart lock it took goes with it.
 class CMarshfieldApp {
 public:
     struct Options {
         bool restart = false;       // started by an ending instance ("--Restart")
         bool quitWhenShown = false; // close the main window as soon as it is shown (start-up timing)
         Clock today = [] { return QDate::currentDate(); };
+        // How a restart starts the program again (tests watch the process).
+        ProgramRestart::Starter startProgram = &ProgramRestart::startDetached;
     };
 
     static QString restartLockName();
@@ -45,4 +50,6 @@ private:
     AppProfile m_profile;
     std::unique_ptr<NamedLock> m_instanceLock;
     std::unique_ptr<InstanceChannel> m_channel;
+    ProgramRestart m_restart;
+    int m_exitCode = 0;
 };

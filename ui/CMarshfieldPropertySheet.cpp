@@ -2,12 +2,14 @@
 
 #include "CAboutDlg.h"
 #include "Icons.h"
+#include "ProgramRestart.h"
 #include "Prompts.h"
 #include "WindowPlacement.h"
 
 #include "core/AppProfile.h"
 #include "core/LanguageTable.h"
 #include "core/ResourceSource.h"
+#include "core/StartupLanguage.h"
 #include "platform/TempFileName.h"
 #include "platform/UserMessages.h"
 #include "report/DataFolders.h"
@@ -35,6 +37,7 @@ const QString kPlacementSection = QStringLiteral("Marshfield");
 const QString kActivePage = QStringLiteral("ActivePage");
 constexpr int kPreviewText = 5003;
 constexpr int kCaption = 57344;
+constexpr int kRestartNotice = 107;
 
 // The Language submenu lists the languages by their own names, alphabetically.
 constexpr int kLanguageMenuOrder[] = {32802, 32804, 32798, 32801, 32791, 32790, 32795, 32792, 32799, 32810, 32797,
@@ -115,26 +118,19 @@ void CMarshfieldPropertySheet::buildMenu()
         ->setObjectName(QStringLiteral("backupSettings"));
     options->addAction(tr("&Restore Settings"), this, &CMarshfieldPropertySheet::notAvailableYet)
         ->setObjectName(QStringLiteral("restoreSettings"));
-    QMenu* languages = options->addMenu(tr("&Language"));
-    languages->setObjectName(QStringLiteral("languageMenu"));
-    auto* group = new QActionGroup(languages);
+    m_languageMenu = options->addMenu(tr("&Language"));
+    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(m_languageMenu);
     for (const int command : kLanguageMenuOrder) {
         const int number = Languages::fromCommand(command);
-        QAction* action = languages->addAction(QString::fromUtf8(Languages::info(number).menuText));
+        QAction* action = m_languageMenu->addAction(QString::fromUtf8(Languages::info(number).menuText));
         action->setObjectName(QStringLiteral("language%1").arg(number));
         action->setData(number);
         action->setCheckable(true);
-        action->setChecked(number == ResourceSource::CurrentLanguage());
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, action, number] {
-            if (number == ResourceSource::CurrentLanguage())
-                return;
-            notAvailableYet();
-            // The language of this run does not change, so neither does its check mark.
-            for (QAction* other : action->actionGroup()->actions())
-                other->setChecked(other->data().toInt() == ResourceSource::CurrentLanguage());
-        });
+        connect(action, &QAction::triggered, this, [this, number] { chooseLanguage(number); });
     }
+    showLanguageChecks();
 
     QMenu* help = m_menuBar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -145,6 +141,27 @@ void CMarshfieldPropertySheet::buildMenu()
     help->addSeparator();
     help->addAction(tr("Check for &Update"), this, &CMarshfieldPropertySheet::notAvailableYet)
         ->setObjectName(QStringLiteral("checkForUpdate"));
+}
+
+void CMarshfieldPropertySheet::showLanguageChecks()
+{
+    // The language of this run is checked, also when its catalog is missing; a choice takes
+    // effect only with the next start.
+    for (QAction* action : m_languageMenu->actions())
+        action->setChecked(action->data().toInt() == ResourceSource::CurrentLanguage());
+}
+
+void CMarshfieldPropertySheet::chooseLanguage(int number)
+{
+    showLanguageChecks();
+    if (number == ResourceSource::CurrentLanguage())
+        return;
+    // A choice that could not be stored would not survive the restart; the profile has said why.
+    if (!StoreLanguageNumber(m_profile, number))
+        return;
+    Prompts::tell(this, Prompts::Icon::Information, ResourceSource::LoadString(kRestartNotice));
+    if (m_restart && m_restart())
+        done(ProgramRestart::ExitCode);
 }
 
 void CMarshfieldPropertySheet::arrangeBottomButtons()

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class AppProfile;
 class QMenu;
 class QMenuBar;
@@ -30,6 +32,9 @@ public:
     QWidget* lastActiveWindow() const;
     // Where Help finds its pages (the application knows).
     void setHelpFolder(const QString& folder) { m_helpFolder = folder; }
+    // What restarts the program (RestartProgram); true when a new instance was started, and
+    // the window then closes with the restart's exit code.
+    void setRestart(std::function<bool()> restart) { m_restart = std::move(restart); }
 
     void done(int result) override;
 
@@ -45,6 +50,9 @@ protected:
 public slots:
     void preview();
 
+    // A language command: stores the choice and restarts into it.
+    void chooseLanguage(int number);
+
 private slots:
     void showAbout();
     void showHelp();
@@ -52,17 +60,20 @@ private slots:
 
 private:
     void buildMenu();
+    void showLanguageChecks();
     void arrangeBottomButtons();
     void savePlacement();
 
     AppProfile& m_profile;
     QMenuBar* m_menuBar = nullptr;
+    QMenu* m_languageMenu = nullptr;
     QTabWidget* m_tabs = nullptr;
     CElderlyInfirmPage* m_elderlyInfirm = nullptr;
     QWidget* m_shepherdingTab = nullptr;
     CShepherdingPage* m_shepherding = nullptr;
     Clock m_today;
     QString m_helpFolder;
+    std::function<bool()> m_restart;
     QPushButton* m_preview = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // As the program does: only the main window follows an Arabic interface.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     SetReportViewerFactory(&marshfield_create_report_viewer);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "report/DataFolders.h"
 #include "ui/CMarshfieldPropertySheet.h"
+#include "ui/ProgramRestart.h"
 
 #include <QDir>
 
@@ -207,8 +208,66 @@ TEST_F(CMarshfieldPropertySheetTest, TheLanguageMenuListsAllLanguagesWithTheCurr
         EXPECT_EQ(action->isChecked(), action->data().toInt() == 11) << action->text().toStdString();
 
     // The language already in use: nothing happens.
+    int restarts = 0;
+    sheet->setRestart([&restarts] { return ++restarts, true; });
     sheet->findChild<QAction*>(QStringLiteral("language11"))->trigger();
     EXPECT_TRUE(m_prompts.shown.empty());
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("Language")), -12345);
+}
+
+TEST_F(CMarshfieldPropertySheetTest, ChoosingAnotherLanguageStoresItSaysSoAndRestarts)
+{
+    auto sheet = openSheet();
+    sheet->tabs()->setCurrentIndex(1);
+    bool restartStarts = false;
+    int restarts = 0;
+    sheet->setRestart([&] { return ++restarts, restartStarts; });
+
+    // The new instance could not be started: this one goes on, in its own language.
+    sheet->findChild<QAction*>(QStringLiteral("language13"))->trigger();
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("Language")), 13);
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Information);
+    EXPECT_EQ(m_prompts.shown[0].text,
+              QStringLiteral("The program will now close down and restart for the changes to take effect."));
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->findChild<QAction*>(QStringLiteral("language0"))->isChecked());
+
+    restartStarts = true;
+    sheet->findChild<QAction*>(QStringLiteral("language11"))->trigger();
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("Language")), 11);
+    EXPECT_EQ(restarts, 2);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->result(), ProgramRestart::ExitCode);
+    // The window's place is kept for the new instance; the page is not.
+    EXPECT_NE(storedInt(QStringLiteral("Marshfield"), QStringLiteral("Right")), -12345);
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("ActivePage")), -12345);
+}
+
+TEST_F(CMarshfieldPropertySheetTest, GermanMenusTabsAndButtonsAndOnlyTheMainWindowMirroredInArabic)
+{
+    ResourceSource::LoadLanguageLibrary(11, QStringLiteral(CATALOG_DIR));
+    {
+        auto sheet = openSheet();
+        EXPECT_EQ(sheet->tabs()->tabText(0), QStringLiteral("Betagte && Gebrechliche"));
+        EXPECT_EQ(sheet->menuBar()->actions().front()->text(), QStringLiteral("&Optionen"));
+        EXPECT_EQ(button(*sheet, "closeButton")->text(), QStringLiteral("Schließen"));
+        EXPECT_EQ(button(*sheet, "previewButton")->text(), QStringLiteral("Vorschau"));
+        EXPECT_EQ(sheet->layoutDirection(), Qt::LeftToRight);
+    }
+
+    ResourceSource::LoadLanguageLibrary(19, QStringLiteral(CATALOG_DIR));
+    auto sheet = openSheet();
+    EXPECT_EQ(sheet->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(sheet->tabs()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_NE(sheet->tabs()->tabText(1), QStringLiteral("Shepherding"));
+    // Qt's own Arabic catalog must not turn the other windows around.
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QDialog other(sheet.get());
+    EXPECT_EQ(other.layoutDirection(), Qt::LeftToRight);
 }
 
 TEST_F(CMarshfieldPropertySheetTest, AboutShowsNameYearVersionAndTheMakersAddresses)

@@ -4,6 +4,9 @@
 #include "platform/NamedLock.h"
 #include "ui/CMarshfieldApp.h"
 #include "ui/CMarshfieldPropertySheet.h"
+#include "ui/ProgramRestart.h"
+
+#include <QAction>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -118,4 +121,71 @@ TEST_F(StartupTest, TheRunningInstanceComesBackWhenStartedAgain)
     EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(secondExit, 0);
     EXPECT_TRUE(restored);
+}
+
+TEST_F(StartupTest, ChoosingALanguageRestartsIntoItOnceThisInstanceHasEnded)
+{
+    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
+                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
+        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+    QProcess restarted;
+    QStringList startedWith;
+    int starts = 0;
+    CMarshfieldApp::Options options;
+    // The program started again is the real one, told to close as soon as its window shows.
+    options.startProgram = [&](const QString&, const QStringList& arguments) {
+        ++starts;
+        startedWith = arguments;
+        startMarshfield(restarted, arguments + QStringList{QStringLiteral("--quit-when-shown")});
+        return true;
+    };
+    {
+        CMarshfieldApp app(options);
+        QTimer::singleShot(0, [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* sheet = qobject_cast<CMarshfieldPropertySheet*>(window))
+                    sheet->findChild<QAction*>(QStringLiteral("language11"))->trigger();
+            }
+        });
+        EXPECT_EQ(app.run(), ProgramRestart::ExitCode);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(startedWith, QStringList{QStringLiteral("--Restart")});
+        EXPECT_EQ(storedInt(QString(), QStringLiteral("Language")), 11);
+        // The new instance waits in its start-up for as long as this one is there.
+        EXPECT_FALSE(restarted.waitForFinished(1500));
+        EXPECT_FALSE(restarted.readAllStandardOutput().contains("shown-at-ns"));
+    }
+    ASSERT_TRUE(restarted.waitForFinished(30000));
+    EXPECT_EQ(restarted.exitCode(), 0) << restarted.readAllStandardError().constData();
+    EXPECT_TRUE(restarted.readAllStandardOutput().contains("shown-at-ns"));
+}
+
+TEST_F(StartupTest, ARestartWhileAnotherInstanceRestartsStartsNothingAndWaitsForIt)
+{
+    // Another process holds the restart lock for a moment, then leaves a mark and ends.
+    const QString lockFile = NamedLock::filePath(CMarshfieldApp::restartLockName());
+    const QString mark = path(QStringLiteral("other-ended"));
+    QProcess other;
+    other.start(QStringLiteral("flock"), {lockFile, QStringLiteral("sh"), QStringLiteral("-c"),
+                                          QStringLiteral("sleep 1; touch '%1'").arg(mark)});
+    ASSERT_TRUE(other.waitForStarted());
+    for (int tries = 0; tries < 500; ++tries) {
+        NamedLock probe(CMarshfieldApp::restartLockName());
+        if (!probe.tryLock())
+            break;
+        probe.unlock();
+        QTest::qWait(10);
+    }
+    int starts = 0;
+    {
+        ProgramRestart restart([&starts](const QString&, const QStringList&) { return ++starts, true; });
+        EXPECT_FALSE(restart.RestartProgram());
+        EXPECT_TRUE(QFile::exists(mark)); // it returned only once the other had let go
+        // The lock is free again: this run may restart later.
+        EXPECT_TRUE(restart.RestartProgram());
+        // But only once.
+        EXPECT_FALSE(restart.RestartProgram());
+    }
+    EXPECT_EQ(starts, 1);
+    other.waitForFinished(10000);
 }

@@ -7,6 +7,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program does: only the main window follows an Arabic interface.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
