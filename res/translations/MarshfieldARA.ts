@@ -62,7 +62,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>&amp;إضافة</translation>
     </message>
     <message>
         <source>Add</source>
@@ -70,7 +70,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation>ت&amp;حرير</translation>
+        <translation>عدّ&amp;ل</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -78,7 +78,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>ح&amp;ذف</translation>
+        <translation>حذ&amp;ف</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -86,23 +86,23 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Elders ...</source>
-        <translation>ال&amp;شيوخ ...</translation>
+        <translation>الشيو&amp;خ ...</translation>
     </message>
     <message>
         <source>P&amp;ublishers ...</source>
-        <translation>ال&amp;ناشرون ...</translation>
+        <translation>الناشرو&amp;ن ...</translation>
     </message>
     <message>
         <source>Report &amp;Settings ...</source>
-        <translation>إعدادات الت&amp;قرير ...</translation>
+        <translation>إعدا&amp;دات التقرير ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
-        <translation>شهر ال&amp;بداية:</translation>
+        <translation>شهر البد&amp;ء:</translation>
     </message>
     <message>
         <source>Number of mo&amp;nths:</source>
-        <translation>&amp;عدد الأشهر:</translation>
+        <translation>عدد &amp;الأشهر:</translation>
     </message>
     <message>
         <source>Number of publishers to &amp;visit each month:</source>
@@ -125,35 +125,35 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Is &amp;Ministerial Servant</source>
-        <translation>&amp;خادم مساعد</translation>
+        <translation>خا&amp;دم مساعد</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation>ال&amp;فريق:</translation>
+        <translation>&amp;الفريق:</translation>
     </message>
     <message>
         <source>&amp;Overseer:</source>
-        <translation>ال&amp;ناظر:</translation>
+        <translation>ناظر&amp;ه:</translation>
     </message>
     <message>
         <source>A&amp;ssistant:</source>
-        <translation>ال&amp;مساعد:</translation>
+        <translation>معا&amp;ونه:</translation>
     </message>
     <message>
         <source>&amp;Families ...</source>
-        <translation>ال&amp;عائلات ...</translation>
+        <translation>العائلا&amp;ت ...</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>&amp;إضافة</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>&amp;حذف</translation>
+        <translation>حذ&amp;ف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;تحرير</translation>
+        <translation>عدّ&amp;ل</translation>
     </message>
     <message>
         <source>Family s&amp;hepherded by:</source>
@@ -172,31 +172,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;خيارات</translation>
+        <translation>خيا&amp;رات</translation>
     </message>
     <message>
         <source>&amp;Backup Settings</source>
-        <translation>&amp;نسخ الإعدادات احتياطيًا</translation>
+        <translation>نسخ الإعدا&amp;دات احتياطيًا</translation>
     </message>
     <message>
         <source>&amp;Restore Settings</source>
-        <translation>ا&amp;ستعادة الإعدادات</translation>
+        <translation>استعاد&amp;ة الإعدادات</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>ال&amp;لغة</translation>
+        <translation>&amp;اللغة</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>تعليما&amp;ت</translation>
     </message>
     <message>
         <source>&amp;About Marshfield ...</source>
-        <translation>&amp;حول Marshfield ...</translation>
+        <translation>حو&amp;ل Marshfield ...</translation>
     </message>
     <message>
         <source>Check for &amp;Update</source>
-        <translation>&amp;فحص التحديثات</translation>
+        <translation>فحص &amp;وجود تحديثات</translation>
     </message>
     <message>
         <source>Close</source>
@@ -231,7 +231,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Field service &amp;group to move to:</source>
-        <translation>&amp;نقل إلى فريق خدمة الحقل:</translation>
+        <translation>نقل &amp;إلى فريق خدمة الحقل:</translation>
     </message>
     <message>
         <source>Family:</source>
@@ -246,11 +246,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Print Preview</source>
-        <translation>معاينة ال&amp;طباعة</translation>
+        <translation>معاينة &amp;الطباعة</translation>
     </message>
     <message>
         <source>&amp;Save as PDF</source>
-        <translation>&amp;حفظ بتنسيق PDF</translation>
+        <translation>حفظ &amp;إلى ملف PDF</translation>
     </message>
     <message>
         <source>Close</source>
@@ -281,19 +281,19 @@ No program to show PDF files was found; open it with one of your choice.</source
     <name>CShepherdingPage</name>
     <message>
         <source>&amp;Add Group</source>
-        <translation>إ&amp;ضافة فريق</translation>
+        <translation>&amp;إضافة فريق</translation>
     </message>
     <message>
         <source>&amp;Edit Group</source>
-        <translation>ت&amp;حرير الفريق</translation>
+        <translation>عدّ&amp;ل الفريق</translation>
     </message>
     <message>
         <source>&amp;Delete Group</source>
-        <translation>ح&amp;ذف الفريق</translation>
+        <translation>حذ&amp;ف الفريق</translation>
     </message>
     <message>
         <source>Move &amp;Family</source>
-        <translation>&amp;نقل العائلة</translation>
+        <translation>نقل العائلة لفريق &amp;آخر</translation>
     </message>
     <message>
         <source>&amp;Needs Visit</source>
@@ -305,23 +305,23 @@ No program to show PDF files was found; open it with one of your choice.</source
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation>نقل لأ&amp;على</translation>
+        <translation>نقل خطوة إلى &amp;أعلى</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation>نقل لأ&amp;سفل</translation>
+        <translation>نقل خطو&amp;ة إلى أسفل</translation>
     </message>
     <message>
         <source>Report &amp;Settings ...</source>
-        <translation>إعدادات الت&amp;قرير ...</translation>
+        <translation>إعدا&amp;دات التقرير ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
-        <translation>شهر ال&amp;بداية:</translation>
+        <translation>شهر البد&amp;ء:</translation>
     </message>
     <message>
         <source>Families &amp;per month:</source>
-        <translation>العائلات &amp;شهريًا:</translation>
+        <translation>&amp;العائلات شهريًا:</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@ Would you like to download the new version now?</source>
     <name>StylePicker</name>
     <message>
         <source>St&amp;yle:</source>
-        <translation>الن&amp;مط:</translation>
+        <translation>الأسلو&amp;ب:</translation>
     </message>
     <message>
         <source>Import report templates</source>
