@@ -1,3 +1,4 @@
+#include "backup/SettingsCommands.h"
 #include "core/AppProfile.h"
 #include "core/ProfileCommand.h"
 #include "report/ExportCommand.h"
@@ -21,14 +22,17 @@ namespace {
 
 QString usage()
 {
-    return QStringLiteral("Usage: marshfield [COMMAND ...]\n"
-                          "Without a command Marshfield opens its main window.\n\n"
-                          "Commands:\n"
-                          "  profile   show or change the stored settings (marshfield profile --help)\n"
-                          "  export    write a schedule to a file (marshfield export --help)\n"
-                          "  --help    this text\n\n"
-                          "Window options:\n"
-                          "  --quit-when-shown   close the window as soon as it is shown (to time the start)\n");
+    return QStringLiteral(
+        "Usage: marshfield [COMMAND ...]\n"
+        "Without a command Marshfield opens its main window.\n\n"
+        "Commands:\n"
+        "  profile   show or change the stored settings (marshfield profile --help)\n"
+        "  export    write a schedule to a file (marshfield export --help)\n"
+        "  backup    write the settings, rotas and templates to an archive (marshfield backup --help)\n"
+        "  restore   put a settings archive back (marshfield restore --help)\n"
+        "  --help    this text\n\n"
+        "Window options:\n"
+        "  --quit-when-shown   close the window as soon as it is shown (to time the start)\n");
 }
 
 // The web engine and its helper processes report on their start (the sandbox, the graphics) on the
@@ -78,6 +82,14 @@ int runCommandLine(const QStringList& args, FILE* errorStream)
             return 0;
         }
         return runExportCommand(args.mid(1), QDate::currentDate(), out, err);
+    }
+    if (command == QLatin1String("backup") || command == QLatin1String("restore")) {
+        const bool backup = command == QLatin1String("backup");
+        if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
+            out << (backup ? backupCommandUsage() : restoreCommandUsage());
+            return 0;
+        }
+        return backup ? runBackupCommand(args.mid(1), out, err) : runRestoreCommand(args.mid(1), out, err);
     }
     err << "marshfield: unknown command \"" << command << "\"\n\n" << usage();
     return 2;

@@ -21,23 +21,6 @@ namespace {
 constexpr int kSaveAsPdfTitle = 79;
 constexpr int kPdfFilter = 80;
 
-// A filter as the string table writes it ("PDF Files (*.PDF)|*.PDF||": label, then patterns)
-// as a Qt name filter that also finds lower-case names.
-QString nameFilter(const QString& tableFilter)
-{
-    const QStringList parts = tableFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    if (parts.size() < 2)
-        return tableFilter;
-    QStringList patterns = parts[1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& pattern : QStringList(patterns)) {
-        if (!patterns.contains(pattern.toLower()))
-            patterns.append(pattern.toLower());
-    }
-    QString label = parts[0];
-    label = label.left(label.indexOf(QLatin1Char('('))).trimmed();
-    return QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
-}
-
 } // namespace
 
 CReportPreviewDlg::CReportPreviewDlg(QWidget* parent, AppProfile& profile, const QString& reportFile)
@@ -133,9 +116,9 @@ void CReportPreviewDlg::saveAsPdf()
 {
     if (!m_browser->hasWebView())
         return;
-    const std::optional<QString> file =
-        Prompts::current().saveFile(this, ResourceSource::LoadString(kSaveAsPdfTitle),
-                                    nameFilter(ResourceSource::LoadString(kPdfFilter)), QStringLiteral("pdf"), true);
+    const std::optional<QString> file = Prompts::current().saveFile(
+        this, ResourceSource::LoadString(kSaveAsPdfTitle),
+        Prompts::nameFilterFromTable(ResourceSource::LoadString(kPdfFilter)), QStringLiteral("pdf"), true);
     if (!file)
         return;
     m_browser->PrintToPDF(*file, [this](const QString& path, const QString& error) {

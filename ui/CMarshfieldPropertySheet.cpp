@@ -4,6 +4,7 @@
 #include "Icons.h"
 #include "ProgramRestart.h"
 #include "Prompts.h"
+#include "SettingsBackupCommands.h"
 #include "WindowPlacement.h"
 
 #include "core/AppProfile.h"
@@ -114,9 +115,9 @@ void CMarshfieldPropertySheet::buildMenu()
 
     QMenu* options = m_menuBar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));
-    options->addAction(tr("&Backup Settings"), this, &CMarshfieldPropertySheet::notAvailableYet)
+    options->addAction(tr("&Backup Settings"), this, &CMarshfieldPropertySheet::backupSettings)
         ->setObjectName(QStringLiteral("backupSettings"));
-    options->addAction(tr("&Restore Settings"), this, &CMarshfieldPropertySheet::notAvailableYet)
+    options->addAction(tr("&Restore Settings"), this, &CMarshfieldPropertySheet::restoreSettings)
         ->setObjectName(QStringLiteral("restoreSettings"));
     m_languageMenu = options->addMenu(tr("&Language"));
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -286,6 +287,26 @@ void CMarshfieldPropertySheet::preview()
     else
         Prompts::tell(this, Prompts::Icon::Error, tr("The report preview cannot be started: %1").arg(error));
     QFile::remove(report);
+}
+
+void CMarshfieldPropertySheet::backupSettings()
+{
+    SettingsBackupCommands::BackupSettings(this, m_profile);
+}
+
+void CMarshfieldPropertySheet::restoreSettings()
+{
+    if (!SettingsBackupCommands::RestoreSettings(this, m_profile, QString()))
+        return;
+    if (m_restart && m_restart()) {
+        done(ProgramRestart::ExitCode);
+        return;
+    }
+    // The pages still show the settings from before; a change made now would write those back
+    // over the restored ones, so this run ends here.
+    Prompts::tell(this, Prompts::Icon::Information,
+                  tr("Marshfield could not start again by itself. Start it again to work with the restored settings."));
+    done(QDialog::Accepted);
 }
 
 void CMarshfieldPropertySheet::showAbout()

@@ -52,6 +52,8 @@ public slots:
 
     // A language command: stores the choice and restarts into it.
     void chooseLanguage(int number);
+    void backupSettings();
+    void restoreSettings();
 
 private slots:
     void showAbout();

@@ -34,6 +34,21 @@ QMessageBox::Icon boxIcon(Prompts::Icon icon)
 
 } // namespace
 
+QString Prompts::nameFilterFromTable(const QString& tableFilter)
+{
+    const QStringList parts = tableFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return tableFilter;
+    QStringList patterns = parts[1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& pattern : QStringList(patterns)) {
+        if (!patterns.contains(pattern.toLower()))
+            patterns.append(pattern.toLower());
+    }
+    QString label = parts[0];
+    label = label.left(label.indexOf(QLatin1Char('('))).trimmed();
+    return QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
+}
+
 Prompts& Prompts::current()
 {
     static DialogPrompts real;
@@ -70,6 +85,18 @@ std::optional<QStringList> DialogPrompts::openFiles(QWidget* parent, const QStri
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles();
+}
+
+std::optional<QString> DialogPrompts::openFile(QWidget* parent, const QString& title, const QString& nameFilter,
+                                               const QString& defaultSuffix, const QString& folder)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(nameFilter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
 }
 
 std::optional<QString> DialogPrompts::saveFile(QWidget* parent, const QString& title, const QString& nameFilter,

@@ -22,10 +22,17 @@ public:
     // Existing files to open; nothing when cancelled.
     virtual std::optional<QStringList> openFiles(QWidget* parent, const QString& nameFilter,
                                                  const QString& defaultSuffix) = 0;
+    // One existing file to open; nothing when cancelled.
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& nameFilter,
+                                            const QString& defaultSuffix, const QString& folder) = 0;
     // A file to write; nothing when cancelled. With confirmOverwrite the user is asked before an
     // existing file is chosen.
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
                                             const QString& defaultSuffix, bool confirmOverwrite) = 0;
+
+    // A filter as the string table writes it ("ZIP Archive (*.ZIP)|*.ZIP||": a label, then its
+    // patterns) as a Qt name filter that also finds lower-case names ("ZIP Archive (*.ZIP *.zip)").
+    static QString nameFilterFromTable(const QString& tableFilter);
 
     // The prompts in use: the real ones unless a test installed others.
     static Prompts& current();
@@ -50,6 +57,8 @@ public:
     Answer message(QWidget* parent, Icon icon, const QString& text, Buttons buttons) override;
     std::optional<QStringList> openFiles(QWidget* parent, const QString& nameFilter,
                                          const QString& defaultSuffix) override;
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& nameFilter,
+                                    const QString& defaultSuffix, const QString& folder) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
                                     const QString& defaultSuffix, bool confirmOverwrite) override;
 };

@@ -74,7 +74,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation>تحرير</translation>
+        <translation>عدّل</translation>
     </message>
     <message>
         <source>&amp;Delete</source>

@@ -36,11 +36,47 @@ TEST_F(CommandLine, ProfileCommandsReachTheUsersProfile)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("config/BrambleWare/Marshfield/profile.db"))));
 }
 
+TEST_F(CommandLine, BackupAndRestoreOfTheSettings)
+{
+    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
+                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
+        writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "installed");
+    runMarshfield({QStringLiteral("profile"), QStringLiteral("set"), QStringLiteral("Group0"), QStringLiteral("Group"),
+                   QStringLiteral("--text"), QStringLiteral("North")});
+    const QString archive = path(QStringLiteral("Settings.zip"));
+    const Result backup = runMarshfield({QStringLiteral("backup"), archive});
+    EXPECT_EQ(backup.status, 0) << backup.err.toStdString();
+    EXPECT_TRUE(QFile::exists(archive));
+
+    runMarshfield({QStringLiteral("profile"), QStringLiteral("set"), QStringLiteral("Group0"), QStringLiteral("Group"),
+                   QStringLiteral("--text"), QStringLiteral("Changed")});
+    const Result restore = runMarshfield({QStringLiteral("restore"), archive});
+    EXPECT_EQ(restore.status, 0) << restore.err.toStdString();
+    EXPECT_TRUE(restore.out.contains(QStringLiteral("must be restarted"))) << restore.out.toStdString();
+    EXPECT_EQ(runMarshfield(
+                  {QStringLiteral("profile"), QStringLiteral("get"), QStringLiteral("Group0"), QStringLiteral("Group")})
+                  .out,
+              QStringLiteral("North\n"));
+
+    const Result notOurs = runMarshfield({QStringLiteral("restore"), writeFile(QStringLiteral("x.zip"), "nonsense")});
+    EXPECT_EQ(notOurs.status, 1);
+    EXPECT_TRUE(notOurs.err.startsWith(QStringLiteral("marshfield restore: "))) << notOurs.err.toStdString();
+    const Result nowhere = runMarshfield({QStringLiteral("backup"), path(QStringLiteral("no/such/folder/a.zip"))});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_TRUE(nowhere.err.contains(QStringLiteral("Problem exporting settings!"))) << nowhere.err.toStdString();
+    for (const QStringList& bad :
+         {QStringList{QStringLiteral("backup")}, QStringList{QStringLiteral("restore")},
+          QStringList{QStringLiteral("restore"), QStringLiteral("a.zip"), QStringLiteral("b.zip")}})
+        EXPECT_EQ(runMarshfield(bad).status, 2) << bad.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(CommandLine, HelpAndBadUsage)
 {
     const Result help = runMarshfield({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("profile")));
+    for (const char* command : {"export", "backup", "restore"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
     EXPECT_EQ(runMarshfield({QStringLiteral("no-such-command")}).status, 2);
     EXPECT_EQ(runMarshfield({QStringLiteral("profile"), QStringLiteral("get")}).status, 2);
 }

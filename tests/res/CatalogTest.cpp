@@ -117,6 +117,29 @@ TEST(Catalogs, EveryMessageIsTranslatedAndKeepsItsPlaceholdersAndMnemonics)
     }
 }
 
+TEST(Catalogs, ArabicMnemonicsDoNotBreakTheJoiningOfLetters)
+{
+    // The underlined letter is drawn apart from its neighbours, so in Arabic it must be one that
+    // joins neither letter beside it anyway: at the start of a word or after a letter that never
+    // joins the next one, and itself a letter that never joins the next one or ending its word.
+    const QString joinsOnlyBehind = QStringLiteral("\u0627\u0623\u0625\u0622\u062F\u0630\u0631\u0632\u0648\u0624\u0629\u0621");
+    const auto isArabicLetter = [](QChar c) { return c.unicode() >= 0x0620 && c.unicode() <= 0x064A; };
+    for (const Message& m : readCatalog(catalogSource("ARA"))) {
+        QString text = m.translation;
+        text.replace(QStringLiteral("&&"), QStringLiteral("  "));
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar before = at > 0 ? text[at - 1] : QChar(u' ');
+        const QChar marked = text[at + 1];
+        const QChar after = at + 2 < text.size() ? text[at + 2] : QChar(u' ');
+        const bool cleanBefore = !isArabicLetter(before) || joinsOnlyBehind.contains(before);
+        const bool cleanAfter = !isArabicLetter(marked) || !isArabicLetter(after) || joinsOnlyBehind.contains(marked);
+        EXPECT_TRUE(cleanBefore && cleanAfter) << (m.context + QStringLiteral(" / ") + m.source).toStdString() << ": "
+                                               << m.translation.toStdString();
+    }
+}
+
 TEST(Catalogs, EveryCatalogHoldsEveryTextOfTheProgram)
 {
     // What lupdate finds in the sources today.

@@ -247,6 +247,51 @@ TEST_F(CMarshfieldPropertySheetTest, ChoosingAnotherLanguageStoresItSaysSoAndRes
     EXPECT_EQ(storedInt(QString(), QStringLiteral("ActivePage")), -12345);
 }
 
+TEST_F(CMarshfieldPropertySheetTest, BackupAndRestoreSettingsFromTheOptionsMenu)
+{
+    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "Shepherd-Schedule-v1.css"})
+        writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "x");
+    for (const char* name : {"ElderlyInfirm-Schedule-v1.xsl", "Shepherd-Schedule-v1.xsl"})
+        writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "<xsl/>");
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("North"));
+    auto sheet = openSheet();
+    int restarts = 0;
+    sheet->setRestart([&restarts] { return ++restarts, true; });
+    const auto trigger = [&sheet](const char* name) {
+        sheet->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    };
+    const QString archive = path(QStringLiteral("Settings.zip"));
+
+    m_prompts.saveNames = {std::nullopt, archive};
+    trigger("backupSettings"); // cancelled
+    EXPECT_TRUE(m_prompts.shown.empty());
+    trigger("backupSettings");
+    EXPECT_EQ(m_prompts.filters.back(), QStringLiteral("Specify ZIP Archive:|ZIP Archive (*.ZIP *.zip)"));
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Information);
+    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Settings saved to ZIP file!"));
+
+    m_prompts.shown.clear();
+    m_prompts.saveNames = {writeFile(QStringLiteral("Other.zip"), "not an archive of ours")};
+    trigger("restoreSettings");
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Error);
+    EXPECT_TRUE(m_prompts.shown[0].text.startsWith(QStringLiteral("Problem importing settings!")));
+    EXPECT_EQ(restarts, 0);
+
+    m_prompts.shown.clear();
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("Changed"));
+    m_prompts.saveNames = {archive};
+    trigger("restoreSettings");
+    EXPECT_EQ(m_prompts.filters.back(), QStringLiteral("Select ZIP Archive:|ZIP Archive (*.ZIP *.zip)"));
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].text,
+              QStringLiteral("The program will now close down and restart for the changes to take effect."));
+    EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Group")), QStringLiteral("North"));
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(sheet->result(), ProgramRestart::ExitCode);
+}
+
 TEST_F(CMarshfieldPropertySheetTest, GermanMenusTabsAndButtonsAndOnlyTheMainWindowMirroredInArabic)
 {
     ResourceSource::LoadLanguageLibrary(11, QStringLiteral(CATALOG_DIR));

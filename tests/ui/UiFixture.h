@@ -47,6 +47,19 @@ public:
         files.pop_front();
         return answer;
     }
+    std::optional<QString> openFile(QWidget*, const QString& title, const QString& filter, const QString&,
+                                    const QString& folder) override
+    {
+        filters.push_back(title + QLatin1Char('|') + filter);
+        openFolders.push_back(folder);
+        if (saveNames.empty()) {
+            ADD_FAILURE() << "unexpected open dialog";
+            return std::nullopt;
+        }
+        auto answer = saveNames.front();
+        saveNames.pop_front();
+        return answer;
+    }
     std::optional<QString> saveFile(QWidget*, const QString& title, const QString& filter, const QString&,
                                     bool) override
     {
@@ -65,6 +78,7 @@ public:
     std::deque<std::optional<QStringList>> files;
     std::deque<std::optional<QString>> saveNames;
     std::vector<QString> filters;
+    std::vector<QString> openFolders;
 };
 
 // A fresh profile, English, scripted prompts, and the default templates in the data folder.
