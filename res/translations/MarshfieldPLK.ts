@@ -222,6 +222,10 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Nie można utworzyć harmonogramu, ponieważ nie udało się odczytać list odwiedzin.</translation>
     </message>
+    <message>
+        <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -236,6 +240,33 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     <message>
         <source>Family:</source>
         <translation>Rodzina:</translation>
+    </message>
+</context>
+<context>
+    <name>CRegBackup</name>
+    <message>
+        <source>The settings file is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file holds a text of a form it cannot have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file holds a value of type %1, which no backup has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file goes on after its last value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than any backup.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -389,6 +420,32 @@ Dodaj głosicieli, których należy odwiedzić, a następnie ponownie utwórz ha
     <message>
         <source>The file %1 could not be written: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsArchive</name>
+    <message>
+        <source>The settings could not be read for the backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds more files than a settings archive can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds a file larger than a settings archive can (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings in the archive could not be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCommands</name>
+    <message>
+        <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,10 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Programul nu poate fi întocmit, deoarece listele de vizite nu au putut fi citite.</translation>
     </message>
+    <message>
+        <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -236,6 +240,33 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     <message>
         <source>Family:</source>
         <translation>Familie:</translation>
+    </message>
+</context>
+<context>
+    <name>CRegBackup</name>
+    <message>
+        <source>The settings file is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file holds a text of a form it cannot have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file holds a value of type %1, which no backup has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file goes on after its last value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than any backup.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -389,6 +420,32 @@ Adăugați vestitorii care trebuie vizitați, apoi refaceți programul.</transla
     <message>
         <source>The file %1 could not be written: %2.</source>
         <translation>Fișierul %1 nu a putut fi scris: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsArchive</name>
+    <message>
+        <source>The settings could not be read for the backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds more files than a settings archive can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds a file larger than a settings archive can (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings in the archive could not be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCommands</name>
+    <message>
+        <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
