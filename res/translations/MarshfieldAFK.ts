@@ -224,7 +224,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kon nie self herbegin nie. Begin die program weer om met die herstelde instellings te werk.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellingslêer eindig te vroeg.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellingslêer bevat &apos;n teks in &apos;n vorm wat dit nie kan hê nie.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellingslêer bevat &apos;n waarde van tipe %1, wat in geen rugsteun voorkom nie.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellingslêer gaan voort ná sy laaste waarde.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellingslêer %1 kan nie gelees word nie: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellingslêer %1 is groter as enige rugsteun.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellings kon nie vir die rugsteun gelees word nie.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die argief bevat meer lêers as wat &apos;n instellingsargief kan hê.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die argief bevat &apos;n lêer wat te groot is vir &apos;n instellingsargief (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellings in die argief kon nie herstel word nie.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellings uit %1 is herstel. &apos;n Marshfield wat loop, moet herbegin word om hulle te gebruik.</translation>
     </message>
 </context>
 <context>

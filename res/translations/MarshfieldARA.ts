@@ -224,7 +224,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Marshfield أن يعيد تشغيل نفسه. شغّله مرة أخرى للعمل بالإعدادات المستعادة.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الإعدادات مبتور.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات على نص بصيغة لا يمكن أن تكون فيه.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف الإعدادات على قيمة من النوع %1، وهو نوع لا يوجد في أي نسخة احتياطية.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمر ملف الإعدادات بعد آخر قيمة فيه.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف الإعدادات %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الإعدادات %1 أكبر من أي نسخة احتياطية.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الإعدادات لإنشاء النسخة الاحتياطية.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الأرشيف على ملفات أكثر مما يمكن أن يحتويه أرشيف الإعدادات.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الأرشيف على ملف أكبر مما يمكن أن يحتويه أرشيف الإعدادات (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت استعادة الإعدادات من الأرشيف.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت استعادة الإعدادات من %1. إذا كان Marshfield قيد التشغيل، فيجب إعادة تشغيله لاستخدامها.</translation>
     </message>
 </context>
 <context>

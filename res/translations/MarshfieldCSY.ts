@@ -224,7 +224,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield se nemohl sám znovu spustit. Spusťte jej znovu, abyste mohli pracovat s obnoveným nastavením.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení je předčasně ukončen.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení obsahuje text v podobě, jakou mít nemůže.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení obsahuje hodnotu typu %1, která se v žádné záloze nevyskytuje.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení pokračuje i za svou poslední hodnotou.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení %1 nelze načíst: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení %1 je větší než jakákoli záloha.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Přidejte zvěstovatele, kteří mají být navštíveni, a pak vytvořte rozpis
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení se pro zálohu nepodařilo načíst.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv obsahuje více souborů, než může mít archiv nastavení.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv obsahuje soubor větší, než může mít archiv nastavení (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení z archivu se nepodařilo obnovit.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení z %1 bylo obnoveno. Spuštěný Marshfield je třeba spustit znovu, aby je začal používat.</translation>
     </message>
 </context>
 <context>

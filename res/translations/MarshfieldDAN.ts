@@ -224,7 +224,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kunne ikke starte igen af sig selv. Start programmet igen for at arbejde med de gendannede indstillinger.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen slutter for tidligt.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen indeholder en tekst i en form, den ikke kan have.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen indeholder en værdi af typen %1, som ingen sikkerhedskopi har.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen fortsætter efter sin sidste værdi.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen %1 er større end nogen sikkerhedskopi.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Tilføj de forkyndere, der skal besøges, og lav derefter planen igen.</translat
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne kunne ikke læses til sikkerhedskopien.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet indeholder flere filer, end et indstillingsarkiv kan have.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet indeholder en fil, der er større, end et indstillingsarkiv kan have (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne i arkivet kunne ikke gendannes.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne fra %1 er gendannet. Et Marshfield, der kører, skal genstartes for at bruge dem.</translation>
     </message>
 </context>
 <context>

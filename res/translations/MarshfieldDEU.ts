@@ -224,7 +224,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield konnte nicht von selbst neu starten. Starten Sie Marshfield erneut, um mit den wiederhergestellten Einstellungen zu arbeiten.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei bricht vorzeitig ab.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei enthält einen Text in einer Form, die sie nicht haben kann.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei enthält einen Wert vom Typ %1, den es in keiner Sicherung gibt.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei enthält nach ihrem letzten Wert noch weitere Daten.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist größer als jede Sicherung.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Fügen Sie die zu besuchenden Verkündiger hinzu und erstellen Sie den Plan dann
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten für die Sicherung nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv enthält mehr Dateien, als ein Einstellungsarchiv enthalten kann.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv enthält eine Datei, die für ein Einstellungsarchiv zu groß ist (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen im Archiv konnten nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen aus %1 wurden wiederhergestellt. Ein laufendes Marshfield muss neu gestartet werden, um sie zu verwenden.</translation>
     </message>
 </context>
 <context>

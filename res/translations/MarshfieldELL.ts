@@ -224,7 +224,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Marshfield δεν μπόρεσε να ξεκινήσει ξανά από μόνο του. Ξεκινήστε το ξανά για να εργαστείτε με τις ρυθμίσεις που επαναφέρθηκαν.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων τελειώνει πρόωρα.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων περιέχει κείμενο σε μορφή που δεν μπορεί να έχει.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων περιέχει τιμή τύπου %1, που δεν υπάρχει σε κανένα αντίγραφο ασφαλείας.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων συνεχίζεται μετά την τελευταία του τιμή.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεων %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων %1 είναι μεγαλύτερο από οποιοδήποτε αντίγραφο ασφαλείας.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων για το αντίγραφο ασφαλείας.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ZIP περιέχει περισσότερα αρχεία από όσα μπορεί να έχει ένα αρχείο ZIP ρυθμίσεων.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ZIP περιέχει ένα αρχείο μεγαλύτερο από όσο επιτρέπεται σε ένα αρχείο ZIP ρυθμίσεων (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επαναφορά των ρυθμίσεων από το αρχείο ZIP.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις από το %1 επαναφέρθηκαν. Ένα Marshfield που εκτελείται πρέπει να επανεκκινηθεί για να τις χρησιμοποιήσει.</translation>
     </message>
 </context>
 <context>

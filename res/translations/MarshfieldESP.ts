@@ -224,7 +224,7 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield no ha podido reiniciarse por sí solo. Vuelva a iniciarlo para trabajar con la configuración restaurada.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración está truncado.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración contiene un texto con un formato que no puede tener.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración contiene un valor de tipo %1, que no aparece en ninguna copia de seguridad.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración continúa después de su último valor.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de configuración %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 es más grande que cualquier copia de seguridad.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Añada los publicadores que se deben visitar y vuelva a generar el calendario.</
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la configuración para la copia de seguridad.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ZIP contiene más archivos de los que puede tener un archivo ZIP de configuración.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ZIP contiene un archivo demasiado grande para un archivo ZIP de configuración (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido restaurar la configuración del archivo ZIP.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado la configuración de %1. Si Marshfield se está ejecutando, debe reiniciarse para usarla.</translation>
     </message>
 </context>
 <context>

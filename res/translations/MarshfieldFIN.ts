@@ -224,7 +224,7 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ei voinut käynnistyä uudelleen itsestään. Käynnistä se uudelleen, jotta voit käyttää palautettuja asetuksia.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetustiedosto päättyy kesken.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetustiedostossa on teksti muodossa, jota siinä ei voi olla.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetustiedostossa on tyypin %1 arvo, jota ei ole missään varmuuskopiossa.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetustiedosto jatkuu viimeisen arvonsa jälkeen.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetustiedostoa %1 ei voi lukea: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetustiedosto %1 on suurempi kuin yksikään varmuuskopio.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Lisää julistajat, joiden luona käydään, ja laadi sitten aikataulu uudelleen
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksia ei voitu lukea varmuuskopiota varten.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkistossa on enemmän tiedostoja kuin asetusarkistossa voi olla.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkistossa on tiedosto, joka on suurempi kuin asetusarkistossa voi olla (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiston asetuksia ei voitu palauttaa.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset on palautettu kohteesta %1. Käynnissä oleva Marshfield on käynnistettävä uudelleen, jotta se käyttäisi niitä.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield n&apos;a pas pu redémarrer de lui-même. Relancez-le pour travailler avec les paramètres restaurés.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres est tronqué.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres contient un texte sous une forme qu&apos;il ne peut pas avoir.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres contient une valeur de type %1, qu&apos;aucune sauvegarde ne contient.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres se poursuit après sa dernière valeur.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de paramètres %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 est plus grand que toute sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Ajoutez les proclamateurs à visiter, puis refaites le programme.</translation>
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être lus pour la sauvegarde.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive contient plus de fichiers qu&apos;une archive de paramètres ne peut en contenir.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive contient un fichier trop volumineux pour une archive de paramètres (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de l&apos;archive n&apos;ont pas pu être restaurés.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de %1 ont été restaurés. Un Marshfield en cours d&apos;exécution doit être redémarré pour les utiliser.</translation>
     </message>
 </context>
 <context>

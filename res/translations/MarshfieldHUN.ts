@@ -224,7 +224,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Marshfield nem tudott magától újraindulni. Indítsa el újra, hogy a visszaállított beállításokkal dolgozhasson.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl idő előtt véget ér.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl olyan formájú szöveget tartalmaz, amilyen nem lehet benne.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl %1 típusú értéket tartalmaz, amilyen egyetlen biztonsági mentésben sincs.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl az utolsó értéke után is folytatódik.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl nem olvasható (%1): %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl (%1) nagyobb bármely biztonsági mentésnél.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Vegye fel a meglátogatandó hírnököket, majd készítse el újra a beosztás
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításokat nem sikerült beolvasni a biztonsági mentéshez.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum több fájlt tartalmaz, mint amennyi egy beállításarchívumban lehet.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum egy beállításarchívumhoz túl nagy fájlt tartalmaz (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívumban lévő beállításokat nem sikerült visszaállítani.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások visszaállítása megtörtént innen: %1. Egy futó Marshfieldet újra kell indítani, hogy használja őket.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield non è riuscito a riavviarsi da solo. Avvialo di nuovo per lavorare con le impostazioni ripristinate.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni è troncato.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni contiene un testo in una forma che non può avere.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni contiene un valore di tipo %1, che non compare in nessun backup.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni prosegue dopo il suo ultimo valore.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle impostazioni %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni %1 è più grande di qualsiasi backup.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Aggiungi i proclamatori da visitare, poi genera di nuovo il programma.</translat
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le impostazioni per il backup.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio contiene più file di quanti ne possa contenere un archivio delle impostazioni.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio contiene un file troppo grande per un archivio delle impostazioni (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare le impostazioni dell&apos;archivio.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni sono state ripristinate da %1. Un Marshfield in esecuzione deve essere riavviato per usarle.</translation>
     </message>
 </context>
 <context>

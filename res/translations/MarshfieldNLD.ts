@@ -224,7 +224,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kon niet vanzelf opnieuw starten. Start het programma opnieuw om met de herstelde instellingen te werken.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand eindigt te vroeg.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand bevat een tekst in een vorm die het niet kan hebben.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand bevat een waarde van type %1, die in geen enkele back-up voorkomt.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand gaat door na de laatste waarde.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand %1 is groter dan welke back-up ook.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Voeg de te bezoeken verkondigers toe en maak het schema daarna opnieuw.</transla
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen konden niet worden gelezen voor de back-up.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief bevat meer bestanden dan een instellingenarchief kan bevatten.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief bevat een bestand dat te groot is voor een instellingenarchief (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen in het archief konden niet worden hersteld.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen uit %1 zijn hersteld. Een Marshfield dat actief is, moet opnieuw worden gestart om ze te gebruiken.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nie mógł sam uruchomić się ponownie. Uruchom go ponownie, aby pracować z przywróconymi ustawieniami.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień urywa się przedwcześnie.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień zawiera tekst w postaci, której nie może mieć.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień zawiera wartość typu %1, która nie występuje w żadnej kopii zapasowej.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień zawiera dane po swojej ostatniej wartości.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku ustawień %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień %1 jest większy niż jakakolwiek kopia zapasowa.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Dodaj głosicieli, których należy odwiedzić, a następnie ponownie utwórz ha
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać ustawień do kopii zapasowej.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum zawiera więcej plików, niż może mieć archiwum ustawień.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum zawiera plik większy, niż dopuszcza archiwum ustawień (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić ustawień z archiwum.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono ustawienia z %1. Działający program Marshfield trzeba uruchomić ponownie, aby korzystał z tych ustawień.</translation>
     </message>
 </context>
 <context>

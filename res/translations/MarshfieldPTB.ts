@@ -224,7 +224,7 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Marshfield não conseguiu reiniciar sozinho. Inicie-o novamente para trabalhar com as configurações restauradas.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações está truncado.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações contém um texto em um formato que ele não pode ter.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações contém um valor do tipo %1, que não existe em nenhum backup.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações continua depois do seu último valor.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de configurações %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 é maior que qualquer backup.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Adicione os publicadores que devem ser visitados e gere a programação novament
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as configurações para o backup.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ZIP contém mais arquivos do que um arquivo ZIP de configurações pode ter.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ZIP contém um arquivo grande demais para um arquivo ZIP de configurações (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar as configurações do arquivo ZIP.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações de %1 foram restauradas. Se o Marshfield estiver em execução, ele precisa ser reiniciado para usá-las.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nu a putut reporni singur. Porniți-l din nou pentru a lucra cu setările restaurate.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări este trunchiat.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări conține un text într-o formă pe care nu o poate avea.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări conține o valoare de tipul %1, pe care nu o are nicio copie de rezervă.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări continuă după ultima sa valoare.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări %1 nu poate fi citit: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări %1 este mai mare decât orice copie de rezervă.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Adăugați vestitorii care trebuie vizitați, apoi refaceți programul.</transla
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările nu au putut fi citite pentru copia de rezervă.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva conține mai multe fișiere decât poate avea o arhivă de setări.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva conține un fișier mai mare decât poate avea o arhivă de setări (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările din arhivă nu au putut fi restaurate.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările din %1 au fost restaurate. Un Marshfield care rulează trebuie repornit pentru a le folosi.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nuk u rinis dot vetë. Niseni përsëri që të punoni me cilësimet e rikthyera.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve është i cunguar.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve përmban një tekst në një formë që nuk mund ta ketë.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve përmban një vlerë të llojit %1, që nuk e ka asnjë kopje rezervë.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve vazhdon pas vlerës së tij të fundit.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 nuk mund të lexohet: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 është më i madh se çdo kopje rezervë.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Shtoni lajmëtarët që duhen vizituar, pastaj bëjeni sërish orarin.</translat
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet nuk u lexuan dot për kopjen rezervë.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivi përmban më shumë skedarë nga ç’mund të ketë një arkiv cilësimesh.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivi përmban një skedar më të madh nga ç’mund të ketë një arkiv cilësimesh (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet në arkiv nuk u rikthyen dot.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet nga %1 u rikthyen. Një Marshfield që po punon duhet rinisur, që t’i përdorë.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kunde inte starta om av sig självt. Starta programmet igen för att arbeta med de återställda inställningarna.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen tar slut för tidigt.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen innehåller en text i en form som den inte kan ha.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen innehåller ett värde av typen %1, som ingen säkerhetskopia har.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen fortsätter efter sitt sista värde.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen %1 kan inte läsas: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen %1 är större än någon säkerhetskopia.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Lägg till de förkunnare som ska besökas och skapa sedan schemat igen.</transl
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna kunde inte läsas för säkerhetskopian.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet innehåller fler filer än ett inställningsarkiv kan ha.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet innehåller en fil som är större än ett inställningsarkiv kan ha (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna i arkivet kunde inte återställas.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna från %1 har återställts. Ett Marshfield som körs måste startas om för att använda dem.</translation>
     </message>
 </context>
 <context>

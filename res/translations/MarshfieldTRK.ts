@@ -224,7 +224,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kendiliğinden yeniden başlayamadı. Geri yüklenen ayarlarla çalışmak için programı yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası yarıda kesilmiş.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası, olamayacak biçimde bir metin içeriyor.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası, hiçbir yedekte bulunmayan %1 türünde bir değer içeriyor.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası son değerinden sonra da devam ediyor.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası okunamıyor (%1): %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası (%1) hiçbir yedeğin olamayacağı kadar büyük.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Ziyaret edilecek müjdecileri ekleyin, sonra çizelgeyi yeniden oluşturun.</tra
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar yedek için okunamadı.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv, bir ayar arşivinin içerebileceğinden daha fazla dosya içeriyor.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv, bir ayar arşivi için fazla büyük bir dosya içeriyor (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivdeki ayarlar geri yüklenemedi.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar şu dosyadan geri yüklendi: %1. Çalışan bir Marshfield&apos;ın bunları kullanabilmesi için yeniden başlatılması gerekir.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не вдалося самостійно перезапуститися. Запустіть його знову, щоб працювати з відновленими налаштуваннями.</translation>
     </message>
 </context>
 <context>
@@ -246,27 +246,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CRegBackup</name>
     <message>
         <source>The settings file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань передчасно обривається.</translation>
     </message>
     <message>
         <source>The settings file holds a text of a form it cannot have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань містить текст у формі, якої він не може мати.</translation>
     </message>
     <message>
         <source>The settings file holds a value of type %1, which no backup has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань містить значення типу %1, якого немає в жодній резервній копії.</translation>
     </message>
     <message>
         <source>The settings file goes on after its last value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань продовжується після свого останнього значення.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл налаштувань %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than any backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань %1 більший за будь-яку резервну копію.</translation>
     </message>
 </context>
 <context>
@@ -426,26 +426,26 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>SettingsArchive</name>
     <message>
         <source>The settings could not be read for the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати налаштування для резервної копії.</translation>
     </message>
     <message>
         <source>The archive holds more files than a settings archive can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів містить більше файлів, ніж може мати архів налаштувань.</translation>
     </message>
     <message>
         <source>The archive holds a file larger than a settings archive can (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів містить файл, більший, ніж допускає архів налаштувань (%1).</translation>
     </message>
     <message>
         <source>The settings in the archive could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відновити налаштування з архіву.</translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування з %1 відновлено. Запущений Marshfield треба перезапустити, щоб він їх використовував.</translation>
     </message>
 </context>
 <context>
