@@ -55,8 +55,12 @@ public:
             u32(0xFFFFFFFF);
             u64(length);
         }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+#else
         for (const QChar c : text)
             u16(c.unicode());
+#endif
     }
 
 private:
@@ -181,6 +185,7 @@ CRegBackup::CRegBackup(AppProfile& profile, UserMessages::Handler messages)
 QByteArray CRegBackup::Encode(const std::vector<RegBackupEntry>& entries)
 {
     Writer out;
+    out.bytes.reserve(static_cast<qsizetype>(entries.size()) * 64);
     out.u32(kVersion);
     out.u32(static_cast<quint32>(entries.size()));
     for (const RegBackupEntry& e : entries) {
@@ -248,27 +253,62 @@ std::optional<std::vector<RegBackupEntry>> CRegBackup::Decode(const QByteArray& 
 
 void CRegBackup::CaptureValue(const QString& section, const QString& entry, quint32 type)
 {
-    RegBackupEntry e{section, entry, type, {}, 0, {}};
+    RegistryValue value;
+    value.type = type;
     switch (type) {
     case RegText:
-        e.text = m_profile.GetProfileString(section, entry, QString());
+        value.text = m_profile.GetProfileString(section, entry, QString());
         break;
     case RegInteger:
-        e.number = m_profile.GetProfileInt(section, entry, 0);
+        value.number = m_profile.GetProfileInt(section, entry, 0);
         break;
     case RegBinary:
-        e.data = m_profile.GetProfileBinary(section, entry).value_or(QByteArray());
+        value.bytes = m_profile.GetProfileBinary(section, entry).value_or(QByteArray());
         break;
     default:
-        m_messages(MessageIcon::Error, QStringLiteral("Unsupported registry type (%1).  Contact author!").arg(type));
-        return;
+        break;
     }
-    m_entries.push_back(std::move(e));
+    capture(section, entry, value);
+}
+
+void CRegBackup::capture(const QString& section, const QString& entry, const RegistryValue& value)
+{
+    switch (value.type) {
+    case RegText:
+        m_entries.push_back({section, entry, value.type, value.text, 0, {}});
+        break;
+    case RegInteger:
+        m_entries.push_back({section, entry, value.type, {}, value.number, {}});
+        break;
+    case RegBinary:
+        m_entries.push_back({section, entry, value.type, {}, 0, value.bytes});
+        break;
+    default:
+        m_messages(MessageIcon::Error,
+                   QStringLiteral("Unsupported registry type (%1).  Contact author!").arg(value.type));
+        break;
+    }
+}
+
+void CRegBackup::captureSection(const QString& section, const std::map<QString, quint32>& names)
+{
+    // The section's values are read at once; the names, in their order, say which to take.
+    const std::map<QString, RegistryValue> values = m_profile.GetProfileSection(section);
+    m_entries.reserve(m_entries.size() + names.size());
+    for (const auto& [entry, type] : names) {
+        const auto it = values.find(entry);
+        if (it != values.end() && it->second.type == type)
+            capture(section, entry, it->second);
+        else
+            CaptureValue(section, entry, type);
+    }
 }
 
 int CRegBackup::SaveKeyToFile(const QString& keyPath, const QString& fileName)
 {
     m_entries.clear();
+    // One snapshot for the whole capture: quicker, and what is captured belongs together.
+    const ProfileReading reading(m_profile);
     ListableSettingsStore root(false, true);
     if (!root.Open(keyPath))
         return 0;
@@ -284,14 +324,12 @@ int CRegBackup::SaveKeyToFile(const QString& keyPath, const QString& fileName)
         std::map<QString, quint32> values;
         if (!section.EnumValues(values))
             return 0;
-        for (const auto& [entry, type] : values)
-            CaptureValue(name, entry, type);
+        captureSection(name, values);
     }
     std::map<QString, quint32> rootValues;
     if (!root.EnumValues(rootValues))
         return 0;
-    for (const auto& [entry, type] : rootValues)
-        CaptureValue(QString(), entry, type);
+    captureSection(QString(), rootValues);
     if (fileName.isEmpty())
         return 0;
     return WriteBackupFile(fileName);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/RegistryValue.h"
 #include "platform/UserMessages.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -59,6 +61,9 @@ public:
     static std::optional<std::vector<RegBackupEntry>> Decode(const QByteArray& bytes, QString* error);
 
 private:
+    void capture(const QString& section, const QString& entry, const RegistryValue& value);
+    void captureSection(const QString& section, const std::map<QString, quint32>& names);
+
     AppProfile& m_profile;
     UserMessages::Handler m_messages;
     std::vector<RegBackupEntry> m_entries;

@@ -118,6 +118,30 @@ bool Backup(AppProfile& profile, const QString& archivePath, const UserMessages:
     return true;
 }
 
+bool PlanRestore(const ZipArchive& archive, std::vector<PlannedEntry>& plan, QString* error)
+{
+    plan.clear();
+    if (archive.comment() != Tag)
+        return false;
+    const int count = archive.entryCount();
+    if (count > MaxEntries)
+        return fail(error, SettingsArchiveTexts::tr("The archive holds more files than a settings archive can."));
+    for (int i = 0; i < count; ++i) {
+        const QString stored = archive.entryName(i);
+        if (archive.entrySize(i) > static_cast<quint64>(ZipArchive::MaxEntrySize))
+            return fail(error,
+                        SettingsArchiveTexts::tr("The archive holds a file larger than a settings archive can (%1).")
+                            .arg(stored));
+        const QString name = ZipArchive::plainFileName(stored);
+        // A name with a folder part lands under its plain name; one that names no file, or would
+        // take the place of the profile file being restored, is left out.
+        if (name.isEmpty() || (name == ProfileEntry && stored != ProfileEntry))
+            continue;
+        plan.push_back(PlannedEntry{i, name, stored == ProfileEntry});
+    }
+    return true;
+}
+
 RestoreOutcome Restore(AppProfile& profile, const QString& archivePath, const UserMessages::Handler& messages,
                        QString* error)
 {
@@ -128,35 +152,21 @@ RestoreOutcome Restore(AppProfile& profile, const QString& archivePath, const Us
     ZipArchive archive;
     try {
         archive.openReadOnly(archivePath);
-        if (archive.comment() != Tag)
-            return RestoreOutcome::NotABackup;
-
         // The whole archive is judged before anything is extracted.
-        const int count = archive.entryCount();
-        if (count > MaxEntries)
-            return failed(SettingsArchiveTexts::tr("The archive holds more files than a settings archive can."));
-        for (int i = 0; i < count; ++i) {
-            if (archive.entrySize(i) > static_cast<quint64>(ZipArchive::MaxEntrySize))
-                return failed(
-                    SettingsArchiveTexts::tr("The archive holds a file larger than a settings archive can (%1).")
-                        .arg(archive.entryName(i)));
-        }
+        std::vector<PlannedEntry> plan;
+        QString problem;
+        if (!PlanRestore(archive, plan, &problem))
+            return problem.isEmpty() ? RestoreOutcome::NotABackup : failed(problem);
 
         const QString dataFolder = GetUserDataFolder();
         if (!QDir().mkpath(dataFolder))
             return failed(FileWriteFailureText(dataFolder, errno));
-        for (int i = 0; i < count; ++i) {
-            const QString stored = archive.entryName(i);
-            const QString name = ZipArchive::plainFileName(stored);
-            // A name with a folder part lands under its plain name; one that names no file, or
-            // would take the place of the profile file being restored, is left out.
-            if (name.isEmpty() || (name == ProfileEntry && stored != ProfileEntry))
-                continue;
-            if (stored != ProfileEntry) {
-                archive.extract(i, dataFolder);
+        for (const PlannedEntry& entry : plan) {
+            if (!entry.isProfile) {
+                archive.extract(entry.index, dataFolder);
                 continue;
             }
-            RemovedAtTheEnd extracted{archive.extract(i, dataFolder)};
+            RemovedAtTheEnd extracted{archive.extract(entry.index, dataFolder)};
             CRegBackup backup(profile, messages);
             if (!backup.RestoreFromFile(extracted.path))
                 return failed(SettingsArchiveTexts::tr("The settings in the archive could not be restored."));

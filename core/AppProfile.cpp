@@ -62,6 +62,21 @@ void AppProfile::reportFailure() const
                            .arg(QDir::toNativeSeparators(tree.filePath()), tree.lastError()));
 }
 
+std::map<QString, RegistryValue> AppProfile::GetProfileSection(const QString& section) const
+{
+    std::map<QString, RegistryValue> values;
+    if (m_applicationKey.isEmpty())
+        return values;
+    SqliteKeyTree& tree = Registry::user();
+    if (const auto read = tree.readValues(sectionKey(section))) {
+        for (const auto& [name, value] : *read)
+            values.emplace(name, value);
+    }
+    if (tree.readFailureSeen())
+        reportFailure();
+    return values;
+}
+
 QString AppProfile::readProblem() const
 {
     SqliteKeyTree& tree = Registry::user();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 #include "platform/RegistryValue.h"
@@ -34,6 +35,10 @@ public:
     bool WriteProfileString(const QString& section, const QString& entry, const QString& value);
     std::optional<QByteArray> GetProfileBinary(const QString& section, const QString& entry) const;
     bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& bytes);
+
+    // Every value of a section, by name; empty when it has none or cannot be read (which, as
+    // with every read, readProblem() then tells).
+    std::map<QString, RegistryValue> GetProfileSection(const QString& section) const;
 
     // Why the profile cannot be read: the file cannot be opened, or a read has failed this session
     // (so what was loaded may be defaults standing in for the user's data). Empty when it can.

@@ -54,6 +54,7 @@ struct SqliteKeyTree::Statements {
     SqliteStatement deleteKey;
     SqliteStatement valuesOfKey;
     SqliteStatement readValue;
+    SqliteStatement readValues;
     SqliteStatement writeValue;
 };
 
@@ -420,15 +421,48 @@ std::optional<RegistryValue> SqliteKeyTree::readValue(const QString& path, const
         }
         return std::nullopt;
     }
+    return valueOf(st, 0);
+}
+
+RegistryValue SqliteKeyTree::valueOf(SqliteStatement& st, int typeColumn)
+{
     RegistryValue value;
-    value.type = static_cast<quint32>(st.columnInt(0));
+    value.type = static_cast<quint32>(st.columnInt(typeColumn));
     if (value.type == RegInteger)
-        value.number = static_cast<qint32>(st.columnInt(1));
+        value.number = static_cast<qint32>(st.columnInt(typeColumn + 1));
     else if (RegistryValue::isTextType(value.type))
-        value.text = st.columnText(1);
+        value.text = st.columnText(typeColumn + 1);
     else
-        value.bytes = st.columnBlob(1);
+        value.bytes = st.columnBlob(typeColumn + 1);
     return value;
+}
+
+std::optional<std::vector<std::pair<QString, RegistryValue>>> SqliteKeyTree::readValues(const QString& path)
+{
+    if (!ensureOpen()) {
+        m_readFailureSeen = true;
+        return std::nullopt;
+    }
+    SqliteStatement& st = m_statements->readValues;
+    if (const int rc = st.prepare(m_db, "SELECT v.name, v.type, v.data FROM vals v JOIN keys k ON k.id = v.key "
+                                        "WHERE k.path = ?1");
+        rc != SQLITE_OK) {
+        recordFailure(rc, QString());
+        m_readFailureSeen = true;
+        return std::nullopt;
+    }
+    SqliteStatementUse use(st);
+    st.bind(1, normalizedPath(path));
+    std::vector<std::pair<QString, RegistryValue>> values;
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW)
+        values.emplace_back(st.columnText(0), valueOf(st, 1));
+    if (rc != SQLITE_DONE) {
+        recordFailure(rc, QString());
+        m_readFailureSeen = true;
+        return std::nullopt;
+    }
+    return values;
 }
 
 bool SqliteKeyTree::writeValue(const QString& path, const QString& name, const RegistryValue& value)

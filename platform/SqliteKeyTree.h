@@ -39,6 +39,8 @@ public:
     std::optional<QStringList> subKeys(const QString& path) override;
     std::optional<ValueList> values(const QString& path) override;
     std::optional<RegistryValue> readValue(const QString& path, const QString& name) override;
+    // Every value of a key at once; nothing when the key is missing or cannot be read.
+    std::optional<std::vector<std::pair<QString, RegistryValue>>> readValues(const QString& path);
     bool writeValue(const QString& path, const QString& name, const RegistryValue& value) override;
     QString lastError() const override { return m_error; }
     // Whether a read has failed (as opposed to finding nothing) since this tree was made: what
@@ -64,6 +66,7 @@ public:
 
 private:
     struct Statements;
+    RegistryValue valueOf(SqliteStatement& st, int typeColumn);
 
     bool ensureOpen();
     bool openWritable();

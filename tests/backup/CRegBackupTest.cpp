@@ -4,7 +4,9 @@
 
 #include "tests/core/ProfileFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -217,4 +219,22 @@ TEST_F(CRegBackupTest, RoundTripOfEveryTypeWithoutScheduleTypeSectionsOrDeeperKe
     EXPECT_FALSE(Registry::user().keyExists(m_profile.sectionKey(QStringLiteral("ScheduleTypes"))));
     EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("Group0"), QStringLiteral("Überschrift"), QString()),
               QString(300, QChar(0x4e2d)));
+}
+
+TEST(FuzzFindings, TheSeedsAndEveryFindingAreReadWithoutHarm)
+{
+    // What the fuzz targets start from and what they ever found are replayed here, under the
+    // sanitizers, with every build.
+    for (const char* folder : {"corpus/registry_backup", "regressions/registry_backup"}) {
+        QDir dir(QStringLiteral(FUZZ_DIR "/") + QString::fromLatin1(folder));
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+            QFile in(file.filePath());
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            const auto entries = CRegBackup::Decode(in.readAll(), nullptr);
+            if (entries) {
+                EXPECT_EQ(CRegBackup::Decode(CRegBackup::Encode(*entries), nullptr), entries)
+                    << file.fileName().toStdString();
+            }
+        }
+    }
 }

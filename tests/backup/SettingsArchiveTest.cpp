@@ -1,6 +1,7 @@
 #include "backup/SettingsArchive.h"
 #include "core/AppProfile.h"
 #include "platform/Registry.h"
+#include "platform/ZipArchive.h"
 #include "report/DataFolders.h"
 
 #include "tests/core/ProfileFixture.h"
@@ -285,4 +286,22 @@ TEST_F(SettingsArchiveTest, ARestoreKilledAtAnyMomentLeavesTheOldProfileOrTheNew
         EXPECT_TRUE(values == 1 || values == 10000) << "a mix: " << values << " values";
     }
     RecordProperty("killed_midway", killedMidway);
+}
+
+TEST(SettingsArchiveFuzzFindings, TheSeedsAndEveryFindingAreJudgedWithoutHarm)
+{
+    for (const char* folder : {"corpus/settings_archive", "regressions/settings_archive"}) {
+        QDir dir(QStringLiteral(FUZZ_DIR "/") + QString::fromLatin1(folder));
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+            try {
+                ZipArchive archive;
+                archive.openReadOnly(file.filePath());
+                std::vector<SettingsArchive::PlannedEntry> plan;
+                SettingsArchive::PlanRestore(archive, plan, nullptr);
+                for (const SettingsArchive::PlannedEntry& entry : plan)
+                    archive.read(entry.index, ZipArchive::MaxEntrySize);
+            } catch (const ZipError&) {
+            }
+        }
+    }
 }

@@ -1,5 +1,8 @@
 #include "platform/IniFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,4 +68,15 @@ TEST(IniFile, ManySectionsAndRepeatedKeysAreReadInOnePass)
     // A section given twice is one section; a key given twice counts once, the first value.
     EXPECT_EQ(ini.keys(QStringLiteral("S5")), (QStringList{QStringLiteral("Key"), QStringLiteral("Late")}));
     EXPECT_EQ(ini.entries(QStringLiteral("S5")).front().second, QStringLiteral("5"));
+}
+
+TEST(IniFile, TheFuzzSeedsAndEveryFindingAreReadWithoutHarm)
+{
+    for (const char* folder : {"corpus/ini_file", "regressions/ini_file"}) {
+        QDir dir(QStringLiteral(FUZZ_DIR "/") + QString::fromLatin1(folder));
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+            const std::optional<IniFile> ini = IniFile::load(file.filePath());
+            EXPECT_TRUE(ini.has_value()) << file.fileName().toStdString();
+        }
+    }
 }
