@@ -166,7 +166,12 @@ RestoreOutcome Restore(AppProfile& profile, const QString& archivePath, const Us
                 archive.extract(entry.index, dataFolder);
                 continue;
             }
-            RemovedAtTheEnd extracted{archive.extract(entry.index, dataFolder)};
+            // The profile file is read from a folder of this run's own, so an interrupted restore
+            // leaves nothing of it in the data folder.
+            QTemporaryDir work;
+            if (!work.isValid())
+                return failed(work.errorString());
+            RemovedAtTheEnd extracted{archive.extract(entry.index, work.path())};
             CRegBackup backup(profile, messages);
             if (!backup.RestoreFromFile(extracted.path))
                 return failed(SettingsArchiveTexts::tr("The settings in the archive could not be restored."));
