@@ -5,6 +5,7 @@
 #include "ui/CMarshfieldApp.h"
 #include "ui/Icons.h"
 #include "ui/StartupStyle.h"
+#include "update/UpdateCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -82,6 +83,13 @@ int runCommandLine(const QStringList& args, FILE* errorStream)
             return 0;
         }
         return runExportCommand(args.mid(1), QDate::currentDate(), out, err);
+    }
+    if (command == QLatin1String("update")) {
+        if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
+            out << updateCommandUsage();
+            return 0;
+        }
+        return runUpdateCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("backup") || command == QLatin1String("restore")) {
         const bool backup = command == QLatin1String("backup");

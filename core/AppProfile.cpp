@@ -130,6 +130,14 @@ int AppProfile::GetMachineProfileInt(const QString& section, const QString& entr
     return value;
 }
 
+QString AppProfile::GetMachineProfileString(const QString& section, const QString& entry) const
+{
+    const std::optional<RegistryValue> value = Registry::machine().readValue(sectionKey(section), entry);
+    if (!value)
+        return QString();
+    return value->type == RegInteger ? QString::number(value->number) : value->text;
+}
+
 ProfileTransaction::ProfileTransaction(AppProfile& profile)
     : m_profile(profile)
 {

@@ -47,6 +47,8 @@ public:
 
     // The entry of the machine-wide profile as an integer; 0 when it or its section is missing.
     int GetMachineProfileInt(const QString& section, const QString& entry) const;
+    // The text entry of the machine-wide profile; empty when it or its section is missing.
+    QString GetMachineProfileString(const QString& section, const QString& entry) const;
 
 private:
     friend class ProfileTransaction;

@@ -5,6 +5,7 @@
 #include "ProgramRestart.h"
 #include "Prompts.h"
 #include "SettingsBackupCommands.h"
+#include "UpdateCommand.h"
 #include "WindowPlacement.h"
 
 #include "core/AppProfile.h"
@@ -140,7 +141,7 @@ void CMarshfieldPropertySheet::buildMenu()
     help->addAction(tr("&Help"), QKeySequence::HelpContents, this, &CMarshfieldPropertySheet::showHelp)
         ->setObjectName(QStringLiteral("help"));
     help->addSeparator();
-    help->addAction(tr("Check for &Update"), this, &CMarshfieldPropertySheet::notAvailableYet)
+    help->addAction(tr("Check for &Update"), this, &CMarshfieldPropertySheet::checkForUpdate)
         ->setObjectName(QStringLiteral("checkForUpdate"));
 }
 
@@ -307,6 +308,13 @@ void CMarshfieldPropertySheet::restoreSettings()
     Prompts::tell(this, Prompts::Icon::Information,
                   tr("Marshfield could not start again by itself. Start it again to work with the restored settings."));
     done(QDialog::Accepted);
+}
+
+void CMarshfieldPropertySheet::checkForUpdate()
+{
+    // The installer has started: the program closes as when its window is closed.
+    if (CheckForUpdate(this, m_profile))
+        close();
 }
 
 void CMarshfieldPropertySheet::showAbout()

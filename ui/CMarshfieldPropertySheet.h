@@ -54,6 +54,7 @@ public slots:
     void chooseLanguage(int number);
     void backupSettings();
     void restoreSettings();
+    void checkForUpdate();
 
 private slots:
     void showAbout();

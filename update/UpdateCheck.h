@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QFile;
+
+// What the update check asks of whoever runs it: the program's window, or the command line.
+class UpdateCheckHost {
+public:
+    virtual ~UpdateCheckHost() = default;
+    // A message that needs only OK (strings 73, 74, 76, and why a download was not installed).
+    virtual void inform(const QString& text) = 0;
+    // String 75: whether to download the newer version.
+    virtual bool askToDownload(const QString& text) = 0;
+    // Downloads `url` into `file`, with whatever progress display there is; true when it arrived.
+    virtual bool downloadInstaller(const QString& url, const QString& file) = 0;
+};
+
+// The one-line error log of the latest check: created afresh by each check, 8-bit text (UTF-8)
+// with CR LF line ends.
+class UpdateErrorLog {
+public:
+    explicit UpdateErrorLog(const QString& path);
+    ~UpdateErrorLog();
+    UpdateErrorLog(const UpdateErrorLog&) = delete;
+    UpdateErrorLog& operator=(const UpdateErrorLog&) = delete;
+
+    // "<long date> URL: <site root> Error: <what>" or "... Error Status Code: <n>".
+    void writeError(const QDateTime& when, const QString& siteRoot, const QString& what);
+    void writeStatus(const QDateTime& when, const QString& siteRoot, long status);
+    const QString& path() const { return m_path; }
+    // The line written, for those who show it elsewhere (the command line).
+    const QString& line() const { return m_line; }
+
+private:
+    void write(const QString& line);
+
+    QString m_path;
+    std::unique_ptr<QFile> m_file;
+    QString m_line;
+};
+
+struct UpdateCheckResult {
+    bool downloaded = false; // the installer is there and its signature is good
+    bool handled = false;    // a decision was reached and told; otherwise the log says why not
+    bool offered = false;    // a newer version in this language was offered
+    QString installerPath;
+};
+
+// Asks the site's version file whether a newer version exists in this interface language and,
+// when the user agrees, downloads the installer and its signature and checks the signature
+// against `publicKey`. A missing or bad signature deletes the download and tells the host why
+// nothing is installed. `now` is the time of the check (its stamp in the request, its log line).
+UpdateCheckResult RunUpdateCheck(UpdateCheckHost& host, const QString& siteRoot, const QByteArray& publicKey,
+                                 const QString& downloadFolder, UpdateErrorLog& log, const QDateTime& now);
+
+// A version as "%lf" reads it: the number at the start of the text, with a point whatever the
+// locale ("22.0.0" is 22.0); nothing when the text does not start with a number.
+std::optional<double> ReadVersionNumber(const QString& text);
+// Rounded to two decimals as the check compares it.
+double RoundVersion(double version);
