@@ -1,5 +1,7 @@
 #include "tests/support/IsolatedEnvironment.h"
 
+#include "TestServer.h"
+
 #include <QProcess>
 
 namespace {
@@ -75,8 +77,61 @@ TEST_F(CommandLine, HelpAndBadUsage)
     const Result help = runMarshfield({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("profile")));
-    for (const char* command : {"export", "backup", "restore"})
+    for (const char* command : {"export", "backup", "restore", "update"})
         EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
     EXPECT_EQ(runMarshfield({QStringLiteral("no-such-command")}).status, 2);
     EXPECT_EQ(runMarshfield({QStringLiteral("profile"), QStringLiteral("get")}).status, 2);
+}
+
+TEST_F(CommandLine, UpdateCheckAndDownloadFromTheSiteTheMachineSettingsName)
+{
+    TestServer site;
+    ASSERT_TRUE(site.start(path(QStringLiteral("site"))));
+    // A distributor's own key, and a package signed with it.
+    const QString key = path(QStringLiteral("distributor.key"));
+    const QString package = writeFile(QStringLiteral("site/downloads/MarshfieldSetup.deb"), "package bytes");
+    const auto openssl = [](const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral("openssl"), arguments);
+        process.waitForFinished(30000);
+        return process.readAllStandardOutput();
+    };
+    openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"), QStringLiteral("-out"),
+             key});
+    openssl({QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"), QStringLiteral("-inkey"),
+             key, QStringLiteral("-in"), package, QStringLiteral("-out"), package + QStringLiteral(".sig")});
+    const QByteArray publicKey = openssl({QStringLiteral("pkey"), QStringLiteral("-in"), key, QStringLiteral("-pubout"),
+                                          QStringLiteral("-outform"), QStringLiteral("DER")})
+                                     .right(32)
+                                     .toBase64();
+    writeFile(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"),
+              "[Options]\nUpdateSiteRoot=" + site.url(QStringLiteral("/")).toUtf8() + "\nUpdatePublicKey=" + publicKey +
+                  "\n");
+
+    const Result missing = runMarshfield({QStringLiteral("update"), QStringLiteral("check")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.out.startsWith(QStringLiteral("Updates not currently available"))) << missing.out.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Error Status Code: 404"))) << missing.err.toStdString();
+
+    writeFile(QStringLiteral("site/version_marshfield.ini"),
+              "[Marshfield Update]\nLatestVersion=23.0\nLatestVersionString=23.0\nLanguages=1\nLanguage1=ENG\n");
+    const Result newer = runMarshfield({QStringLiteral("update"), QStringLiteral("check")});
+    EXPECT_EQ(newer.status, 0) << newer.err.toStdString();
+    EXPECT_TRUE(newer.out.startsWith(QStringLiteral("There is a newer version (23.0) available")))
+        << newer.out.toStdString();
+
+    const Result fetched = runMarshfield({QStringLiteral("update"), QStringLiteral("download")});
+    EXPECT_EQ(fetched.status, 0) << fetched.err.toStdString();
+    const QString file = path(QStringLiteral("data/Marshfield/AutoUpdate/MarshfieldSetup.deb"));
+    EXPECT_EQ(fetched.out, file + QLatin1Char('\n'));
+    EXPECT_TRUE(QFile::exists(file));
+
+    writeFile(QStringLiteral("site/downloads/MarshfieldSetup.deb"), "changed on the way");
+    const Result tampered = runMarshfield({QStringLiteral("update"), QStringLiteral("download")});
+    EXPECT_EQ(tampered.status, 1);
+    EXPECT_TRUE(tampered.out.isEmpty());
+    EXPECT_TRUE(tampered.err.contains(QStringLiteral("not installed"))) << tampered.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+
+    EXPECT_EQ(runMarshfield({QStringLiteral("update")}).status, 2);
 }

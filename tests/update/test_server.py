@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The web server the update tests talk to, on 127.0.0.1 only.
 
-Usage: test_server.py --root DIR [--tls CERT KEY] [--client-ca CA]
+Usage: test_server.py --root DIR [--tls CERT KEY] [--client-ca CA] [--slow-ms M]
 Prints "PORT <n>" once it listens. Files under DIR are served as they are; these paths behave:
   /file?size=N        N bytes (byte i is i % 251), with Content-Length; honours "Range: bytes=S-"
   /nolength?size=N    the same without Content-Length (the connection closes at the end)
@@ -98,7 +98,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             path = os.path.join(self.server.root, url.path.lstrip("/"))
             if os.path.isfile(path):
                 with open(path, "rb") as file:
-                    self.send_body(200, file.read())
+                    body = file.read()
+                if self.server.slow_ms:
+                    self.send_response(200)
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    for at in range(0, len(body), 1024):
+                        self.wfile.write(body[at:at + 1024])
+                        self.wfile.flush()
+                        time.sleep(self.server.slow_ms / 1000)
+                else:
+                    self.send_body(200, body)
             else:
                 self.send_body(404, b"no such file")
 
@@ -108,10 +118,12 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"))
     parser.add_argument("--client-ca")
+    parser.add_argument("--slow-ms", type=int, default=0, help="serve files in blocks of 1024 this far apart")
     args = parser.parse_args()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     server.root = args.root
+    server.slow_ms = args.slow_ms
     if args.tls:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(*args.tls)
