@@ -31,6 +31,7 @@ QString usage()
         "  export    write a schedule to a file (marshfield export --help)\n"
         "  backup    write the settings, rotas and templates to an archive (marshfield backup --help)\n"
         "  restore   put a settings archive back (marshfield restore --help)\n"
+        "  update    look for a newer version and download it (marshfield update --help)\n"
         "  --help    this text\n\n"
         "Window options:\n"
         "  --quit-when-shown   close the window as soon as it is shown (to time the start)\n");

@@ -105,8 +105,8 @@ bool fetchSignedInstaller(UpdateCheckHost& host, const QString& siteRoot, const 
     QFile::remove(signatureFile);
     if (!problem.isEmpty()) {
         QFile::remove(file);
-        host.inform(UpdateCheckTexts::tr("The update was downloaded but not installed: %1. It may have been damaged "
-                                         "or changed on the way, so it was deleted.")
+        host.inform(UpdateCheckTexts::tr("The update was downloaded but not installed: %1. Only an update that "
+                                         "carries the maker's signature is installed, so it was deleted.")
                         .arg(problem));
         return true;
     }

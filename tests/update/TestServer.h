@@ -23,7 +23,11 @@ public:
         m_scheme = tls.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
         m_process.start(QStringLiteral("python3"),
                         QStringList{QStringLiteral(TEST_SERVER), QStringLiteral("--root"), root} + tls);
-        if (!m_process.waitForStarted(10000) || !m_process.waitForReadyRead(10000)) {
+        bool started = m_process.waitForStarted(10000);
+        // The line may come in pieces.
+        while (started && !m_process.canReadLine())
+            started = m_process.waitForReadyRead(20000);
+        if (!started) {
             ADD_FAILURE() << "the test server did not start: " << m_process.readAllStandardError().constData();
             return false;
         }
