@@ -48,6 +48,29 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
 </context>
 <context>
+    <name>CCredentialsDlg</name>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proxy server %1 asks for a user name and a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a user name and a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEditTextDlg</name>
     <message>
         <source>Enter Text</source>
@@ -158,6 +181,33 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <message>
         <source>Family s&amp;hepherded by:</source>
         <translation>A családot &amp;pásztorolja:</translation>
+    </message>
+</context>
+<context>
+    <name>CHTTPDownloadDlg</name>
+    <message>
+        <source>File Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Estimated time left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt *.key)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -836,6 +886,32 @@ Szeretné most letölteni az új verziót?</translation>
     <message>
         <source>The report template %1 cannot be read: %2</source>
         <translation>A jelentéssablon nem olvasható (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>The version file is far too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommands</name>
+    <message>
+        <source>The update could not be downloaded from %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
