@@ -51,23 +51,23 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     <name>CCredentialsDlg</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld aan</translation>
     </message>
     <message>
         <source>The proxy server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instaanbediener %1 vra &apos;n gebruikersnaam en &apos;n wagwoord.</translation>
     </message>
     <message>
         <source>The server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bediener %1 vra &apos;n gebruikersnaam en &apos;n wagwoord.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebruikersnaam:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wagwoord:</translation>
     </message>
 </context>
 <context>
@@ -187,27 +187,27 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     <name>CHTTPDownloadDlg</name>
     <message>
         <source>File Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lêeraflaai</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Kanselleer</translation>
+        <translation>Kanselleer</translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geskatte oorblywende tyd:</translation>
     </message>
     <message>
         <source>Transfer rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oordragtempo:</translation>
     </message>
     <message>
         <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bediener vra &apos;n kliëntsertifikaat: kies die PEM-lêer met die sertifikaat en sy sleutel</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sertifikate (*.pem *.crt *.key)</translation>
     </message>
 </context>
 <context>
@@ -892,26 +892,26 @@ Wil u die nuwe weergawe nou aflaai?</translation>
     <name>UpdateCheck</name>
     <message>
         <source>The version file is far too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die weergawelêer is heeltemal te groot.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>sy handtekening kon nie afgelaai word nie</translation>
     </message>
     <message>
         <source>its signature does not match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sy handtekening stem nie ooreen nie (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bywerking is afgelaai, maar nie geïnstalleer nie: %1. Slegs &apos;n bywerking wat die ontwikkelaar se handtekening dra, word geïnstalleer, daarom is dit geskrap.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bywerking kon nie van %1 afgelaai word nie.</translation>
     </message>
 </context>
 </TS>

@@ -51,23 +51,23 @@ Changes you make now will be lost when you close it.</source>
     <name>CCredentialsDlg</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>The proxy server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>يطلب الخادم الوكيل %1 اسم مستخدم وكلمة مرور.</translation>
     </message>
     <message>
         <source>The server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>يطلب الخادم %1 اسم مستخدم وكلمة مرور.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اسم المستخدم:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرو&amp;ر:</translation>
     </message>
 </context>
 <context>
@@ -187,27 +187,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloadDlg</name>
     <message>
         <source>File Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل ملف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي المقدّر:</translation>
     </message>
     <message>
         <source>Transfer rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل النقل:</translation>
     </message>
     <message>
         <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
-        <translation type="unfinished"></translation>
+        <translation>يطلب الخادم شهادة عميل: اختر ملف PEM الذي يحتوي على الشهادة ومفتاحها</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.key)</source>
-        <translation type="unfinished"></translation>
+        <translation>شهادات (*.pem *.crt *.key)</translation>
     </message>
 </context>
 <context>
@@ -892,26 +892,26 @@ Would you like to download the new version now?</source>
     <name>UpdateCheck</name>
     <message>
         <source>The version file is far too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم ملف الإصدار أكبر بكثير من اللازم.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل توقيعه</translation>
     </message>
     <message>
         <source>its signature does not match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>توقيعه غير مطابق (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل التحديث ولكن لم يُثبَّت: %1. لا يُثبَّت إلا تحديث يحمل توقيع المطوّر، لذا حُذف.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل التحديث من %1.</translation>
     </message>
 </context>
 </TS>

@@ -51,23 +51,23 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     <name>CCredentialsDlg</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení</translation>
     </message>
     <message>
         <source>The proxy server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy server %1 požaduje uživatelské jméno a heslo.</translation>
     </message>
     <message>
         <source>The server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server %1 požaduje uživatelské jméno a heslo.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uživatelské jméno:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heslo:</translation>
     </message>
 </context>
 <context>
@@ -187,27 +187,27 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     <name>CHTTPDownloadDlg</name>
     <message>
         <source>File Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování souboru</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhadovaný zbývající čas:</translation>
     </message>
     <message>
         <source>Transfer rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosová rychlost:</translation>
     </message>
     <message>
         <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Server požaduje klientský certifikát: zvolte soubor PEM s certifikátem a jeho klíčem</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikáty (*.pem *.crt *.key)</translation>
     </message>
 </context>
 <context>
@@ -892,26 +892,26 @@ Chcete ji nyní stáhnout?</translation>
     <name>UpdateCheck</name>
     <message>
         <source>The version file is far too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor s verzí je mnohem větší, než by měl být.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>její podpis se nepodařilo stáhnout</translation>
     </message>
     <message>
         <source>its signature does not match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>její podpis nesouhlasí (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace byla stažena, ale nebyla nainstalována: %1. Instaluje se pouze aktualizace s podpisem výrobce, proto byla odstraněna.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizaci se nepodařilo stáhnout z %1.</translation>
     </message>
 </context>
 </TS>

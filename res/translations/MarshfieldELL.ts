@@ -51,23 +51,23 @@ Changes you make now will be lost when you close it.</source>
     <name>CCredentialsDlg</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>The proxy server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής μεσολάβησης %1 ζητά όνομα χρήστη και κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>The server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής %1 ζητά όνομα χρήστη και κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κωδικός πρόσβασης:</translation>
     </message>
 </context>
 <context>
@@ -187,27 +187,27 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloadDlg</name>
     <message>
         <source>File Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη αρχείου</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Άκυρο</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτιμώμενος χρόνος που απομένει:</translation>
     </message>
     <message>
         <source>Transfer rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός μεταφοράς:</translation>
     </message>
     <message>
         <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής ζητά πιστοποιητικό πελάτη: επιλέξτε το αρχείο PEM με το πιστοποιητικό και το κλειδί του</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιστοποιητικά (*.pem *.crt *.key)</translation>
     </message>
 </context>
 <context>
@@ -892,26 +892,26 @@ Would you like to download the new version now?</source>
     <name>UpdateCheck</name>
     <message>
         <source>The version file is far too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο έκδοσης είναι υπερβολικά μεγάλο.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η λήψη της υπογραφής της</translation>
     </message>
     <message>
         <source>its signature does not match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>η υπογραφή της δεν ταιριάζει (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση λήφθηκε αλλά δεν εγκαταστάθηκε: %1. Εγκαθίσταται μόνο ενημέρωση που φέρει την υπογραφή του δημιουργού, γι’ αυτό διαγράφηκε.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η λήψη της ενημέρωσης από τη διεύθυνση %1.</translation>
     </message>
 </context>
 </TS>

@@ -51,23 +51,23 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     <name>CCredentialsDlg</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>The proxy server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur proxy %1 demande un nom d&apos;utilisateur et un mot de passe.</translation>
     </message>
     <message>
         <source>The server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 demande un nom d&apos;utilisateur et un mot de passe.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -187,27 +187,27 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     <name>CHTTPDownloadDlg</name>
     <message>
         <source>File Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de fichier</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé&#xa0;:</translation>
     </message>
     <message>
         <source>Transfer rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de transfert&#xa0;:</translation>
     </message>
     <message>
         <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur demande un certificat client&#xa0;: choisissez le fichier PEM qui contient le certificat et sa clé</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats (*.pem *.crt *.key)</translation>
     </message>
 </context>
 <context>
@@ -892,26 +892,26 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
     <name>UpdateCheck</name>
     <message>
         <source>The version file is far too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de version est beaucoup trop volumineux.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>sa signature n&apos;a pas pu être téléchargée</translation>
     </message>
     <message>
         <source>its signature does not match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sa signature ne correspond pas (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été téléchargée mais pas installée&#xa0;: %1. Seule une mise à jour portant la signature du développeur est installée, elle a donc été supprimée.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas pu être téléchargée depuis %1.</translation>
     </message>
 </context>
 </TS>

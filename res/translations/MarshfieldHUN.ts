@@ -51,23 +51,23 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <name>CCredentialsDlg</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>The proxy server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 proxykiszolgáló felhasználónevet és jelszót kér.</translation>
     </message>
     <message>
         <source>The server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 kiszolgáló felhasználónevet és jelszót kér.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felhasználónév:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jelszó:</translation>
     </message>
 </context>
 <context>
@@ -187,27 +187,27 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <name>CHTTPDownloadDlg</name>
     <message>
         <source>File Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlletöltés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Becsült hátralévő idő:</translation>
     </message>
     <message>
         <source>Transfer rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Átviteli sebesség:</translation>
     </message>
     <message>
         <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiszolgáló ügyféltanúsítványt kér: válassza ki a tanúsítványt és a kulcsát tartalmazó PEM-fájlt</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanúsítványok (*.pem *.crt *.key)</translation>
     </message>
 </context>
 <context>
@@ -892,26 +892,26 @@ Szeretné most letölteni az új verziót?</translation>
     <name>UpdateCheck</name>
     <message>
         <source>The version file is far too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verziófájl jóval nagyobb a megengedettnél.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült letölteni az aláírását</translation>
     </message>
     <message>
         <source>its signature does not match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>az aláírása nem egyezik (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés letöltődött, de nem települt: %1. Csak olyan frissítés települ, amely a készítő aláírását viseli, ezért törlődött.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítést nem sikerült letölteni innen: %1.</translation>
     </message>
 </context>
 </TS>

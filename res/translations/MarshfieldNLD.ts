@@ -51,23 +51,23 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     <name>CCredentialsDlg</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>The proxy server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De proxyserver %1 vraagt om een gebruikersnaam en een wachtwoord.</translation>
     </message>
     <message>
         <source>The server %1 asks for a user name and a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server %1 vraagt om een gebruikersnaam en een wachtwoord.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebruikersnaam:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wachtwoord:</translation>
     </message>
 </context>
 <context>
@@ -187,27 +187,27 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     <name>CHTTPDownloadDlg</name>
     <message>
         <source>File Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand downloaden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte resterende tijd:</translation>
     </message>
     <message>
         <source>Transfer rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdrachtssnelheid:</translation>
     </message>
     <message>
         <source>The server asks for a client certificate: choose the PEM file with it and its key</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vraagt om een clientcertificaat: kies het PEM-bestand met het certificaat en de sleutel ervan</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificaten (*.pem *.crt *.key)</translation>
     </message>
 </context>
 <context>
@@ -892,26 +892,26 @@ Wilt u de nieuwe versie nu downloaden?</translation>
     <name>UpdateCheck</name>
     <message>
         <source>The version file is far too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het versiebestand is veel te groot.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening ervan kon niet worden gedownload</translation>
     </message>
     <message>
         <source>its signature does not match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening ervan klopt niet (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update is gedownload maar niet geïnstalleerd: %1. Alleen een update met de handtekening van de maker wordt geïnstalleerd, dus is deze verwijderd.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update kon niet worden gedownload van %1.</translation>
     </message>
 </context>
 </TS>
