@@ -32,7 +32,8 @@ QString usage()
         "  backup    write the settings, rotas and templates to an archive (marshfield backup --help)\n"
         "  restore   put a settings archive back (marshfield restore --help)\n"
         "  update    look for a newer version and download it (marshfield update --help)\n"
-        "  --help    this text\n\n"
+        "  --help    this text\n"
+        "  --version the program's name and version\n\n"
         "Window options:\n"
         "  --quit-when-shown   close the window as soon as it is shown (to time the start)\n");
 }
@@ -67,6 +68,10 @@ int runCommandLine(const QStringList& args, FILE* errorStream)
     const QString& command = args.front();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         out << usage();
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        out << AppProfile::applicationName() << ' ' << QStringLiteral(MARSHFIELD_VERSION) << '\n';
         return 0;
     }
     if (command == QLatin1String("profile")) {
@@ -117,7 +122,7 @@ int runWindow(int argc, char* argv[])
     QApplication::setOrganizationName(AppProfile::companyName());
     QApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
     QApplication::setWindowIcon(Icons::application());
-    QApplication::setDesktopFileName(QStringLiteral("marshfield"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.marshfield.Marshfield"));
     CMarshfieldApp::Options options;
     // Anywhere on the command line, as the restarting instance puts it.
     options.restart = app.arguments().contains(QStringLiteral("--Restart"));

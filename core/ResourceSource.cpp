@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kVersionString = 77;
+
 struct State {
     int language = Languages::English;
     std::unique_ptr<QTranslator> catalog;
@@ -108,6 +110,9 @@ QString GetLanguageCode(bool upperCase)
 
 QString LoadString(int number)
 {
+    // The running version is the build's own, in every language.
+    if (number == kVersionString)
+        return QStringLiteral(MARSHFIELD_VERSION);
     const EnglishString* entry = findEnglish(number);
     if (!entry)
         throw std::invalid_argument("no string " + std::to_string(number) + " in the string table");

@@ -1,7 +1,8 @@
 // Build tool: renders an SVG icon into a square bitmap of the given size, so the program ships
 // crisp pictures for each size and scale. The output is raw premultiplied ARGB32 pixels: the
-// program shows them without loading an SVG engine or probing image plugins at start-up.
-//   marshfield_icon_renderer INPUT.svg OUTPUT.argb SIZE
+// program shows them without loading an SVG engine or probing image plugins at start-up. An output
+// ending in ".png" is a PNG instead, for the desktop's icon theme.
+//   marshfield_icon_renderer INPUT.svg OUTPUT.argb|OUTPUT.png SIZE
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,7 +32,10 @@ int main(int argc, char** argv)
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(0, 0, size, size));
     painter.end();
-    QFile out(QString::fromLocal8Bit(argv[2]));
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    if (output.endsWith(QLatin1String(".png")))
+        return image.save(output, "PNG") ? 0 : 1;
+    QFile out(output);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     const qint64 bytes = static_cast<qint64>(image.sizeInBytes());

@@ -3,7 +3,7 @@
 #  - build/asan: Debug with AddressSanitizer and UndefinedBehaviorSanitizer, for everything that
 #    can run under them;
 #  - build/plain: Debug without sanitizers, for the tests that drive Qt WebEngine (Chromium
-#    cannot run inside an ASan process).
+#    cannot run inside an ASan process) and those of the installed program and its package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -15,7 +15,9 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARSHFIELD_SANITIZE
 cmake --build build/asan
 ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE plain
 
-# Only what the browser tests need is built here.
+# Only what the browser and installation tests need is built here, and the Debian package the
+# installation tests read.
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARSHFIELD_SANITIZE=OFF -DMARSHFIELD_BENCHMARKS=OFF >/dev/null
-cmake --build build/plain --target tests_browser marshfield marshfield_browser
+cmake --build build/plain --target tests_browser tests_install
+scripts/package.sh build/plain
 ctest --test-dir build/plain --output-on-failure -j "$jobs" -L plain

@@ -9,14 +9,15 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
 QLabel* link(const QString& caption, const QString& url, const QString& shown, QWidget* parent)
 {
-    auto* label =
-        new QLabel(QStringLiteral("%1 <a href=\"%2\">%3</a>").arg(caption.toHtmlEscaped(), url, shown), parent);
+    const QString anchor = QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), shown.toHtmlEscaped());
+    auto* label = new QLabel(caption.isEmpty() ? anchor : caption.toHtmlEscaped() + QLatin1Char(' ') + anchor, parent);
     label->setTextFormat(Qt::RichText);
     label->setOpenExternalLinks(true);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -25,7 +26,7 @@ QLabel* link(const QString& caption, const QString& url, const QString& shown, Q
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent)
+CAboutDlg::CAboutDlg(QWidget* parent, const QString& helpFolder)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutDialog"));
@@ -54,6 +55,16 @@ CAboutDlg::CAboutDlg(QWidget* parent)
                          QStringLiteral("forum.marshfield.example.org"), box));
     text->addWidget(link(tr("Video tutorials:"), QStringLiteral("https://marshfield.example.org/videos/"),
                          QStringLiteral("marshfield.example.org/videos"), box));
+    text->addSpacing(8);
+    const auto page = [&helpFolder](const char* name) {
+        return QString::fromUtf8(QUrl::fromLocalFile(helpFolder + QString::fromLatin1(name)).toEncoded());
+    };
+    auto* help = link(QString(), page("Overview.htm"), tr("Help"), box);
+    help->setObjectName(QStringLiteral("helpLink"));
+    text->addWidget(help);
+    auto* licence = link(QString(), page("Licence.htm"), tr("Licence"), box);
+    licence->setObjectName(QStringLiteral("licenceLink"));
+    text->addWidget(licence);
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->addWidget(picture);
     boxLayout->addSpacing(12);

@@ -14,6 +14,7 @@
 #include "report/ReportTemplates.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,9 +52,12 @@ QString CMarshfieldApp::instanceLockName()
     return QStringLiteral("{1D942130-98DF-4F52-8F6E-A68E3D4FC57E}");
 }
 
-QString CMarshfieldApp::helpFolder()
+QString CMarshfieldApp::helpFolder(const QString& programDataFolder)
 {
-    return KnownFolders::programDataFolder() + QStringLiteral("help/");
+    // A translated help, when there is one for the interface language, else the English one.
+    const QString help = programDataFolder + QStringLiteral("help/");
+    const QString translated = help + ResourceSource::GetLanguageCode(true) + QLatin1Char('/');
+    return QFileInfo::exists(translated + QStringLiteral("Overview.htm")) ? translated : help;
 }
 
 CMarshfieldApp::CMarshfieldApp(Options options)
@@ -108,7 +112,7 @@ bool CMarshfieldApp::InitInstance()
 void CMarshfieldApp::runMainWindow()
 {
     CMarshfieldPropertySheet sheet(m_profile, m_options.today);
-    sheet.setHelpFolder(helpFolder());
+    sheet.setHelpFolder(helpFolder(KnownFolders::programDataFolder()));
     sheet.setRestart([this] { return m_restart.RestartProgram(); });
     m_channel = std::make_unique<InstanceChannel>(instanceLockName());
     m_channel->listen([&sheet] {

@@ -37,8 +37,9 @@ public:
     int run();
 
     AppProfile& profile() { return m_profile; }
-    // Where the help pages are.
-    static QString helpFolder();
+    // Where the help pages are: help/<CODE>/ of the program's data folder (ending in "/") when the
+    // interface language has its own, else help/. Ends with "/".
+    static QString helpFolder(const QString& programDataFolder);
 
 private:
     // False when the program is to end without a main window.

@@ -319,18 +319,20 @@ void CMarshfieldPropertySheet::checkForUpdate()
 
 void CMarshfieldPropertySheet::showAbout()
 {
-    CAboutDlg about(this);
+    CAboutDlg about(this, m_helpFolder);
     about.exec();
 }
 
 void CMarshfieldPropertySheet::showHelp()
 {
     const QString topic = m_helpFolder + QStringLiteral("Overview.htm");
-    if (!QFileInfo::exists(topic) || !QDesktopServices::openUrl(QUrl::fromLocalFile(topic)))
-        notAvailableYet();
-}
-
-void CMarshfieldPropertySheet::notAvailableYet()
-{
-    Prompts::tell(this, Prompts::Icon::Information, tr("This command is not available yet."));
+    if (!QFileInfo::exists(topic)) {
+        Prompts::tell(this, Prompts::Icon::Warning,
+                      tr("The help pages are not installed: %1 was not found.").arg(QDir::toNativeSeparators(topic)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(topic)))
+        Prompts::tell(this, Prompts::Icon::Information,
+                      tr("No program to show web pages was found. The help is in %1.")
+                          .arg(QDir::toNativeSeparators(m_helpFolder)));
 }

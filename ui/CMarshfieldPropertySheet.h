@@ -59,7 +59,6 @@ public slots:
 private slots:
     void showAbout();
     void showHelp();
-    void notAvailableYet();
 
 private:
     void buildMenu();

@@ -79,6 +79,10 @@ TEST_F(CommandLine, HelpAndBadUsage)
     EXPECT_TRUE(help.out.contains(QStringLiteral("profile")));
     for (const char* command : {"export", "backup", "restore", "update"})
         EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
+    EXPECT_TRUE(help.out.contains(QLatin1String("--version")));
+    const Result version = runMarshfield({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("Marshfield " MARSHFIELD_VERSION "\n"));
     EXPECT_EQ(runMarshfield({QStringLiteral("no-such-command")}).status, 2);
     EXPECT_EQ(runMarshfield({QStringLiteral("profile"), QStringLiteral("get")}).status, 2);
 }

@@ -2,12 +2,14 @@
 
 #include "platform/Registry.h"
 #include "report/DataFolders.h"
+#include "ui/CMarshfieldApp.h"
 #include "ui/CMarshfieldPropertySheet.h"
 #include "ui/ProgramRestart.h"
 
 #include <QDir>
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -329,8 +331,69 @@ TEST_F(CMarshfieldPropertySheetTest, AboutShowsNameYearVersionAndTheMakersAddres
         EXPECT_TRUE(all.contains(QStringLiteral("https://marshfield.example.org/")));
         EXPECT_FALSE(about->findChild<QLabel*>(QStringLiteral("picture"))->pixmap().isNull());
         EXPECT_TRUE(about->findChild<QGroupBox*>()->title().startsWith(QStringLiteral("Marshfield 20")));
+        // Help and licence open the installed pages in the browser.
+        EXPECT_TRUE(about->findChild<QLabel*>(QStringLiteral("helpLink"))
+                        ->text()
+                        .contains(QStringLiteral("href=\"file:///opt/marshfield/help/Overview.htm\"")));
+        EXPECT_TRUE(about->findChild<QLabel*>(QStringLiteral("licenceLink"))
+                        ->text()
+                        .contains(QStringLiteral("href=\"file:///opt/marshfield/help/Licence.htm\"")));
         about->accept();
     });
+    sheet->setHelpFolder(QStringLiteral("/opt/marshfield/help/"));
     sheet->findChild<QAction*>(QStringLiteral("about"))->trigger();
     EXPECT_TRUE(sheet->isVisible());
 }
+
+// Catches what the program hands to the desktop's browser.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    explicit OpenedUrls(const QString& scheme)
+        : m_scheme(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+
+private:
+    QString m_scheme;
+};
+
+TEST_F(CMarshfieldPropertySheetTest, F1OpensTheOverviewOrSaysWhereItLooked)
+{
+    auto sheet = openSheet();
+    const QString dataFolder = path(QStringLiteral("share/Marshfield/"));
+    sheet->setHelpFolder(CMarshfieldApp::helpFolder(dataFolder));
+    OpenedUrls opened(QStringLiteral("file"));
+
+    QTest::keyClick(sheet.get(), Qt::Key_F1);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Warning);
+    EXPECT_TRUE(m_prompts.shown[0].text.contains(dataFolder + QStringLiteral("help/Overview.htm")))
+        << m_prompts.shown[0].text.toStdString();
+
+    writeFile(QStringLiteral("share/Marshfield/help/Overview.htm"), "<title>Help</title>");
+    QTest::keyClick(sheet.get(), Qt::Key_F1);
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(dataFolder + QStringLiteral("help/Overview.htm")));
+    EXPECT_EQ(m_prompts.shown.size(), 1u);
+}
+
+TEST_F(CMarshfieldPropertySheetTest, TranslatedHelpIsUsedWhenThereIsOneForTheLanguage)
+{
+    const QString dataFolder = path(QStringLiteral("share/Marshfield/"));
+    writeFile(QStringLiteral("share/Marshfield/help/Overview.htm"), "English");
+    writeFile(QStringLiteral("share/Marshfield/help/DEU/Overview.htm"), "Deutsch");
+    ResourceSource::LoadLanguageLibrary(11, QStringLiteral(CATALOG_DIR));
+    EXPECT_EQ(CMarshfieldApp::helpFolder(dataFolder), dataFolder + QStringLiteral("help/DEU/"));
+    // Finnish has none yet: the English pages.
+    ResourceSource::LoadLanguageLibrary(6, QStringLiteral(CATALOG_DIR));
+    EXPECT_EQ(CMarshfieldApp::helpFolder(dataFolder), dataFolder + QStringLiteral("help/"));
+}
+
+#include "CMarshfieldPropertySheetTest.moc"
