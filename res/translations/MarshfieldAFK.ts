@@ -46,6 +46,14 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
         <source>Video tutorials:</source>
         <translation>Video-tutoriale:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
         <translation>Die verslagvoorskou kan nie begin word nie: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Hierdie opdrag is nog nie beskikbaar nie.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Die skedule kan nie gemaak word nie, omdat die besoeklyste nie gelees kon word nie.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield kon nie self herbegin nie. Begin die program weer om met die herstelde instellings te werk.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

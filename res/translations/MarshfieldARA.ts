@@ -46,6 +46,14 @@ Changes you make now will be lost when you close it.</source>
         <source>Video tutorials:</source>
         <translation>دروس الفيديو:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Changes you make now will be lost when you close it.</source>
         <translation>تعذّر بدء معاينة التقرير: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>هذا الأمر غير متاح بعد.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>لا يمكن إنشاء الجدول، لأنه تعذّرت قراءة قوائم الزيارات.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>تعذّر على Marshfield أن يعيد تشغيل نفسه. شغّله مرة أخرى للعمل بالإعدادات المستعادة.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
         <source>Video tutorials:</source>
         <translation>Videonávody:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
         <translation>Náhled sestavy nelze spustit: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Tento příkaz zatím není k dispozici.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Rozpis nelze vytvořit, protože se nepodařilo načíst seznamy návštěv.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield se nemohl sám znovu spustit. Spusťte jej znovu, abyste mohli pracovat s obnoveným nastavením.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

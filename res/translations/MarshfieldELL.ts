@@ -46,6 +46,14 @@ Changes you make now will be lost when you close it.</source>
         <source>Video tutorials:</source>
         <translation>Εκπαιδευτικά βίντεο:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Changes you make now will be lost when you close it.</source>
         <translation>Δεν είναι δυνατή η έναρξη της προεπισκόπησης αναφοράς: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Αυτή η εντολή δεν είναι ακόμη διαθέσιμη.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Δεν είναι δυνατή η δημιουργία του προγράμματος, επειδή δεν ήταν δυνατή η ανάγνωση των λιστών επισκέψεων.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Το Marshfield δεν μπόρεσε να ξεκινήσει ξανά από μόνο του. Ξεκινήστε το ξανά για να εργαστείτε με τις ρυθμίσεις που επαναφέρθηκαν.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

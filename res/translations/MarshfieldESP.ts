@@ -46,6 +46,14 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
         <source>Video tutorials:</source>
         <translation>Vídeos tutoriales:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
         <translation>No se puede iniciar la vista previa del informe: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Esta función aún no está disponible.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>No se puede generar el calendario porque no se han podido leer las listas de visitas.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield no ha podido reiniciarse por sí solo. Vuelva a iniciarlo para trabajar con la configuración restaurada.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

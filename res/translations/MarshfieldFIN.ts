@@ -46,6 +46,14 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
         <source>Video tutorials:</source>
         <translation>Opetusvideot:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
         <translation>Raportin esikatselua ei voi käynnistää: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Tämä komento ei ole vielä käytettävissä.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Aikataulua ei voi laatia, koska käyntilistoja ei voitu lukea.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield ei voinut käynnistyä uudelleen itsestään. Käynnistä se uudelleen, jotta voit käyttää palautettuja asetuksia.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
         <source>Video tutorials:</source>
         <translation>Tutoriels vidéo&#xa0;:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
         <translation>Impossible de lancer l&apos;aperçu du rapport&#xa0;: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Cette commande n&apos;est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Le programme ne peut pas être établi, car les listes de visites n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield n&apos;a pas pu redémarrer de lui-même. Relancez-le pour travailler avec les paramètres restaurés.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

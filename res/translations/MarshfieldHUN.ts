@@ -46,6 +46,14 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
         <source>Video tutorials:</source>
         <translation>Oktatóvideók:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
         <translation>A jelentés előnézete nem indítható el: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Ez a parancs még nem érhető el.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>A beosztás nem készíthető el, mert nem sikerült beolvasni a látogatási listákat.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>A Marshfield nem tudott magától újraindulni. Indítsa el újra, hogy a visszaállított beállításokkal dolgozhasson.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
         <source>Video tutorials:</source>
         <translation>Video tutorial:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
         <translation>Impossibile avviare l&apos;anteprima del report: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Questo comando non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Il programma non può essere generato perché non è stato possibile leggere gli elenchi delle visite.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield non è riuscito a riavviarsi da solo. Avvialo di nuovo per lavorare con le impostazioni ripristinate.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
         <source>Video tutorials:</source>
         <translation>Video-uitleg:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
         <translation>Het rapportvoorbeeld kan niet worden gestart: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Deze opdracht is nog niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Het schema kan niet worden gemaakt, omdat de bezoeklijsten niet konden worden gelezen.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield kon niet vanzelf opnieuw starten. Start het programma opnieuw om met de herstelde instellingen te werken.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
         <source>Video tutorials:</source>
         <translation>Samouczki wideo:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
         <translation>Nie można uruchomić podglądu raportu: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>To polecenie nie jest jeszcze dostępne.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Nie można utworzyć harmonogramu, ponieważ nie udało się odczytać list odwiedzin.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield nie mógł sam uruchomić się ponownie. Uruchom go ponownie, aby pracować z przywróconymi ustawieniami.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
         <source>Video tutorials:</source>
         <translation>Tutoriais em vídeo:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
         <translation>Não é possível iniciar a visualização do relatório: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Este comando ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>A programação não pode ser gerada porque não foi possível ler as listas de visitas.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>O Marshfield não conseguiu reiniciar sozinho. Inicie-o novamente para trabalhar com as configurações restauradas.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

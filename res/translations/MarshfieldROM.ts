@@ -46,6 +46,14 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
         <source>Video tutorials:</source>
         <translation>Tutoriale video:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
         <translation>Previzualizarea raportului nu poate fi pornită: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Această comandă nu este încă disponibilă.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Programul nu poate fi întocmit, deoarece listele de vizite nu au putut fi citite.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield nu a putut reporni singur. Porniți-l din nou pentru a lucra cu setările restaurate.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

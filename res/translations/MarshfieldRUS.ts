@@ -46,6 +46,14 @@ Changes you make now will be lost when you close it.</source>
         <source>Video tutorials:</source>
         <translation>Видеоуроки:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Changes you make now will be lost when you close it.</source>
         <translation>Не удаётся открыть просмотр отчёта: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Эта команда пока недоступна.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Не удаётся составить расписание, так как не удалось прочитать списки посещений.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield не удалось самостоятельно перезапуститься. Запустите его снова, чтобы работать с восстановленными настройками.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,14 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
         <source>Video tutorials:</source>
         <translation>Udhëzime me video:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
         <translation>Parapamja e raportit nuk mund të niset: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Kjo komandë nuk është ende e disponueshme.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Orari nuk mund të bëhet, sepse listat e vizitave nuk u lexuan dot.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield nuk u rinis dot vetë. Niseni përsëri që të punoni me cilësimet e rikthyera.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

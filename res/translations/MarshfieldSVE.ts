@@ -46,6 +46,14 @@ Changes you make now will be lost when you close it.</source>
         <source>Video tutorials:</source>
         <translation>Videoguider:</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCredentialsDlg</name>
@@ -265,16 +273,20 @@ Changes you make now will be lost when you close it.</source>
         <translation>Förhandsgranskningen av rapporten kan inte startas: %1</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Det här kommandot är inte tillgängligt ännu.</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Schemat kan inte skapas, eftersom besökslistorna inte kunde läsas.</translation>
     </message>
     <message>
         <source>Marshfield could not start again by itself. Start it again to work with the restored settings.</source>
         <translation>Marshfield kunde inte starta om av sig självt. Starta programmet igen för att arbeta med de återställda inställningarna.</translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The help is in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
