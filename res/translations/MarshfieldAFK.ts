@@ -48,11 +48,11 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisensie</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hulpbladsye is nie geïnstalleer nie: %1 is nie gevind nie.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen program om webblaaie te wys is gevind nie. Die hulp is in die lêergids %1.</translation>
     </message>
 </context>
 <context>

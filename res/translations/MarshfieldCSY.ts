@@ -48,11 +48,11 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránky nápovědy nejsou nainstalovány: soubor %1 nebyl nalezen.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný program pro zobrazení webových stránek. Nápověda je ve složce %1.</translation>
     </message>
 </context>
 <context>

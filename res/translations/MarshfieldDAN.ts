@@ -48,11 +48,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licens</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpesiderne er ikke installeret: %1 blev ikke fundet.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet noget program til at vise websider. Hjælpen findes i mappen %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Άδεια χρήσης</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι σελίδες βοήθειας δεν είναι εγκατεστημένες: το αρχείο %1 δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε πρόγραμμα για την εμφάνιση ιστοσελίδων. Η βοήθεια βρίσκεται στον φάκελο %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas de ayuda no están instaladas: no se ha encontrado %1.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún programa para mostrar páginas web. La ayuda está en la carpeta %1.</translation>
     </message>
 </context>
 <context>

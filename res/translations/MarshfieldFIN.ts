@@ -48,11 +48,11 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohje</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisenssi</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjesivuja ei ole asennettu: tiedostoa %1 ei löytynyt.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkosivuja näyttävää ohjelmaa ei löytynyt. Ohje on kansiossa %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages d'aide ne sont pas installées&#xa0;: %1 est introuvable.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme pour afficher des pages web n'a été trouvé. L'aide se trouve dans le dossier %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenc</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A súgóoldalak nincsenek telepítve, mert ez a fájl nem található: %1.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található program a weboldalak megjelenítéséhez. A súgó ebben a mappában található: %1.</translation>
     </message>
 </context>
 <context>

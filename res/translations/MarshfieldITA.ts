@@ -48,11 +48,11 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pagine di aiuto non sono installate: impossibile trovare %1.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare un programma per visualizzare le pagine web. Le pagine di aiuto si trovano nella cartella %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De helppagina's zijn niet geïnstalleerd: %1 is niet gevonden.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen programma gevonden om webpagina's te tonen. De helppagina's staan in de map %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony pomocy nie są zainstalowane: nie znaleziono %1.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono programu do wyświetlania stron internetowych. Pomoc znajduje się w folderze %1.</translation>
     </message>
 </context>
 <context>

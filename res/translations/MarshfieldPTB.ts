@@ -48,11 +48,11 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>As páginas de ajuda não estão instaladas: o arquivo %1 não foi encontrado.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa para mostrar páginas da web foi encontrado. A ajuda está na pasta %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licență</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginile de ajutor nu sunt instalate: fișierul %1 nu a fost găsit.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost găsit niciun program pentru afișarea paginilor web. Ajutorul se află în dosarul %1.</translation>
     </message>
 </context>
 <context>

@@ -48,11 +48,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензия</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы справки не установлены: файл %1 не найден.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдена программа для просмотра веб-страниц. Справка находится в папке %1.</translation>
     </message>
 </context>
 <context>

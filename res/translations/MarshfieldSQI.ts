@@ -48,11 +48,11 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndihmë</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencë</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faqet e ndihmës nuk janë instaluar: skedari %1 nuk u gjet.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u gjet asnjë program për të shfaqur faqe interneti. Ndihma ndodhet në dosjen %1.</translation>
     </message>
 </context>
 <context>

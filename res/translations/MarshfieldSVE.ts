@@ -48,11 +48,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licens</translation>
     </message>
 </context>
 <context>
@@ -282,11 +282,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>The help pages are not installed: %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpsidorna är inte installerade: %1 hittades inte.</translation>
     </message>
     <message>
         <source>No program to show web pages was found. The help is in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget program för att visa webbsidor hittades. Hjälpen finns i mappen %1.</translation>
     </message>
 </context>
 <context>
