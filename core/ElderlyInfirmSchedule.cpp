@@ -25,8 +25,8 @@ QDate firstMondayOf(int year, int month)
 
 } // namespace
 
-ElderlyInfirmScheduleRequest MakeElderlyInfirmScheduleRequest(const ElderlyInfirmRota& rota, int startMonth,
-                                                              const QStringList& monthNames, const QDate& today)
+ElderlyInfirmScheduleRequest MakeElderlyInfirmScheduleRequest(const ElderlyInfirmRota& rota, int startMonth, int year,
+                                                              const QStringList& monthNames)
 {
     ElderlyInfirmScheduleRequest request;
     request.elders = rota.elders();
@@ -37,7 +37,7 @@ ElderlyInfirmScheduleRequest MakeElderlyInfirmScheduleRequest(const ElderlyInfir
     request.monthNames = monthNames;
     request.perMonth = CountFromChoiceIndex(rota.pubPerMonthIndex());
     request.months = CountFromChoiceIndex(rota.numMonthsIndex());
-    request.year = today.year();
+    request.year = year;
     return request;
 }
 

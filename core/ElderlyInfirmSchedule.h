@@ -7,7 +7,6 @@
 #include <optional>
 
 class ElderlyInfirmRota;
-class QDate;
 
 struct ElderlyInfirmScheduleRequest {
     QStringList elders;
@@ -23,9 +22,13 @@ struct ElderlyInfirmScheduleRequest {
     QString outputPath;
 };
 
-// The request for the rota as it stands, with `today` giving the year.
-ElderlyInfirmScheduleRequest MakeElderlyInfirmScheduleRequest(const ElderlyInfirmRota& rota, int startMonth,
-                                                              const QStringList& monthNames, const QDate& today);
+// The earliest and latest year a schedule can start in.
+constexpr int MinScheduleYear = 1900;
+constexpr int MaxScheduleYear = 9999;
+
+// The request for the rota as it stands, starting in `startMonth` (0 = January) of `year`.
+ElderlyInfirmScheduleRequest MakeElderlyInfirmScheduleRequest(const ElderlyInfirmRota& rota, int startMonth, int year,
+                                                              const QStringList& monthNames);
 
 // Shares the publishers out among the elders month by month and writes the schedule to the
 // request's output path. False, after telling `messages` why, when nothing usable was written.

@@ -36,6 +36,7 @@ struct ExportOptions {
     Rota rota = Rota::ElderlyInfirm;
     Format format = Format::Xml;
     std::optional<int> startMonth; // 0 = January
+    std::optional<int> year;
     QString output;
 };
 
@@ -77,6 +78,19 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
                 return std::nullopt;
             }
             options.startMonth = month - 1;
+        } else if (arg == QLatin1String("--year") && hasValue) {
+            if (options.rota != Rota::ElderlyInfirm) {
+                problem =
+                    QStringLiteral("--year is for the elderly schedule only: the shepherding schedule has no dates");
+                return std::nullopt;
+            }
+            bool ok = false;
+            const int year = args[++i].toInt(&ok);
+            if (!ok || year < MinScheduleYear || year > MaxScheduleYear) {
+                problem = QStringLiteral("--year takes a year from %1 to %2").arg(MinScheduleYear).arg(MaxScheduleYear);
+                return std::nullopt;
+            }
+            options.year = year;
         } else if ((arg == QLatin1String("-o") || arg == QLatin1String("--output")) && hasValue) {
             options.output = args[++i];
         } else {
@@ -95,14 +109,17 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
 
 QString exportCommandUsage()
 {
-    return QStringLiteral("Usage:\n"
-                          "  marshfield export elderly|shepherding [--start-month 1-12] [--xml|--html|--pdf] -o FILE\n"
-                          "Writes the schedule of the stored rota with the report template chosen in the program\n"
-                          "(the first one when none is chosen), from the given month (default: this month).\n"
-                          "  --xml   the schedule document, which names its template (the default)\n"
-                          "  --html  the page the template makes of it, its style sheet included\n"
-                          "  --pdf   the PDF the preview's Save as PDF writes\n"
-                          "No display is needed for any of them.\n");
+    return QStringLiteral(
+        "Usage:\n"
+        "  marshfield export elderly [--start-month 1-12] [--year YYYY] [--xml|--html|--pdf] -o FILE\n"
+        "  marshfield export shepherding [--start-month 1-12] [--xml|--html|--pdf] -o FILE\n"
+        "Writes the schedule of the stored rota with the report template chosen in the program\n"
+        "(the first one when none is chosen), from the given month (default: this month) of the\n"
+        "given year (default: this year).\n"
+        "  --xml   the schedule document, which names its template (the default)\n"
+        "  --html  the page the template makes of it, its style sheet included\n"
+        "  --pdf   the PDF the preview's Save as PDF writes\n"
+        "No display is needed for any of them.\n");
 }
 
 bool exportNeedsBrowser(const QStringList& arguments)
@@ -175,7 +192,7 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
         style = rota.styleIndex() >= 0 ? styles[rota.styleIndex()].fileName : QString();
         if (!style.isEmpty()) {
             ElderlyInfirmScheduleRequest request =
-                MakeElderlyInfirmScheduleRequest(rota, startMonth, monthNames, today);
+                MakeElderlyInfirmScheduleRequest(rota, startMonth, options->year.value_or(today.year()), monthNames);
             request.stylesheetHref = StylesheetReference(dataFolder + style);
             request.outputPath = outputPath;
             written = WriteElderlyInfirmSchedule(request, messages);

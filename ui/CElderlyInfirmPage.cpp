@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,7 +102,14 @@ void CElderlyInfirmPage::buildLayout()
         m_numMonths->addItem(QString::number(n));
     for (int n = 1; n <= 5; ++n)
         m_pubPerMonth->addItem(QString::number(n));
+    // The year is never stored: each start offers this year, as before there was a choice.
+    m_year = new QSpinBox(settings);
+    m_year->setObjectName(QStringLiteral("year"));
+    m_year->setRange(MinScheduleYear, MaxScheduleYear);
+    m_year->setValue(m_today().year());
     auto* startMonthLabel = new QLabel(tr("Starting &month:"), settings);
+    auto* yearLabel = new QLabel(tr("Yea&r:"), settings);
+    yearLabel->setBuddy(m_year);
     auto* numMonthsLabel = new QLabel(tr("Number of mo&nths:"), settings);
     auto* pubPerMonthLabel = new QLabel(tr("Number of publishers to &visit each month:"), settings);
     auto* startPublisherLabel = new QLabel(tr("Starting pu&blisher:"), settings);
@@ -111,8 +119,10 @@ void CElderlyInfirmPage::buildLayout()
     pubPerMonthLabel->setBuddy(m_pubPerMonth);
     startPublisherLabel->setBuddy(m_startPublisher);
     auto* grid = new QGridLayout(settings);
-    grid->addWidget(startMonthLabel, 0, 0, 1, 2);
-    grid->addWidget(m_startMonth, 1, 0, 1, 2);
+    grid->addWidget(startMonthLabel, 0, 0);
+    grid->addWidget(yearLabel, 0, 1);
+    grid->addWidget(m_startMonth, 1, 0);
+    grid->addWidget(m_year, 1, 1);
     grid->addWidget(numMonthsLabel, 2, 0);
     grid->addWidget(m_numMonths, 2, 1);
     grid->addWidget(pubPerMonthLabel, 3, 0);
@@ -307,7 +317,7 @@ QString CElderlyInfirmPage::GetStylesheetFileName() const
 
 ElderlyInfirmScheduleRequest CElderlyInfirmPage::scheduleRequest() const
 {
-    return MakeElderlyInfirmScheduleRequest(m_rota, m_startMonth->currentIndex(), m_monthNames, m_today());
+    return MakeElderlyInfirmScheduleRequest(m_rota, m_startMonth->currentIndex(), m_year->value(), m_monthNames);
 }
 
 bool CElderlyInfirmPage::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@ class AppProfile;
 class QComboBox;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class StylePicker;
 
 using Clock = std::function<QDate()>;
@@ -67,6 +68,7 @@ private:
     QListWidget* m_elders = nullptr;
     QListWidget* m_publishers = nullptr;
     QComboBox* m_startMonth = nullptr;
+    QSpinBox* m_year = nullptr;
     QComboBox* m_numMonths = nullptr;
     QComboBox* m_pubPerMonth = nullptr;
     QComboBox* m_startPublisher = nullptr;

@@ -114,6 +114,15 @@ TEST_F(ElderlyInfirmScheduleTest, EdgeCases)
         {"counts beyond the lists are brought into range",
          request(list({"E"}), list({"A", "B", "C", "D", "E", "F"}), 0, 0, 9, 0),
          {QStringLiteral("E January: A B C D E | 6 13 20 27")}},
+        {"next year's January, chosen in November",
+         request(list({"E"}), abc, 0, 0, 1, 1, 2027),
+         {QStringLiteral("E January: A | 4 11 18 25")}},
+        {"a leap year's February has a fifth Monday on the 29th",
+         request(list({"E"}), abc, 0, 1, 1, 2, 2044),
+         {QStringLiteral("E February: A | 1 8 15 22 29"), QStringLiteral("E March: B | 7 14 21 28")}},
+        {"December of a chosen year runs into January of the year after",
+         request(list({"E"}), abc, 0, 11, 1, 2, 2027),
+         {QStringLiteral("E December: A | 6 13 20 27"), QStringLiteral("E January: B | 3 10 17 24 31")}},
         {"no elders", request({}, abc, 0, 0, 2, 12), {}},
         {"no elders and no publishers", request({}, {}, -1, 0, 2, 12), {}},
     };
@@ -145,7 +154,7 @@ TEST_F(ElderlyInfirmScheduleTest, TheRequestComesFromTheRotaAndTwoReportsAreTheS
     rota.setStartPublisher(2);
     rota.setPubPerMonthIndex(3);
     rota.setNumMonthsIndex(5);
-    const ElderlyInfirmScheduleRequest r = MakeElderlyInfirmScheduleRequest(rota, 4, kMonths, QDate(2031, 11, 20));
+    const ElderlyInfirmScheduleRequest r = MakeElderlyInfirmScheduleRequest(rota, 4, 2031, kMonths);
     EXPECT_EQ(r.publishers, list({"Adams", "Brown", "Clark"}));
     EXPECT_EQ(r.startPublisher, 2);
     EXPECT_EQ(r.lastPublisher, 2);
@@ -184,7 +193,7 @@ TEST_F(ElderlyInfirmScheduleTest, StoredCountsAtTheIntegerLimitsFollowTheSameRul
             rota.addPublisher(name);
         rota.setPubPerMonthIndex(c.storedIndex);
         rota.setNumMonthsIndex(c.storedIndex);
-        ElderlyInfirmScheduleRequest r = MakeElderlyInfirmScheduleRequest(rota, 0, kMonths, QDate(2025, 1, 1));
+        ElderlyInfirmScheduleRequest r = MakeElderlyInfirmScheduleRequest(rota, 0, 2025, kMonths);
         EXPECT_EQ(r.perMonth, c.expectedCount);
         EXPECT_EQ(r.months, c.expectedCount);
         r.outputPath = path(QStringLiteral("limits.xml"));

@@ -84,6 +84,15 @@ TEST_F(ExportCommandTest, ElderlyScheduleOfTheStoredRotaWithTheStoredStyle)
     EXPECT_TRUE(xml.contains("<Calendar Month=\"April\">\n                <Publishers>\n"
                              "                    <Publisher Name=\"Adams\">"));
     EXPECT_FALSE(xml.contains("May"));
+
+    // Next year's January, with that year's Mondays.
+    ASSERT_EQ(run(args(QStringLiteral("elderly"), {QStringLiteral("--start-month"), QStringLiteral("1"),
+                                                   QStringLiteral("--year"), QStringLiteral("2027")})),
+              0)
+        << m_err.toStdString();
+    const QByteArray nextYear = output();
+    EXPECT_TRUE(nextYear.contains("<Week Day=\"4\"/>")) << nextYear.constData();
+    EXPECT_FALSE(nextYear.contains("<Week Day=\"6\"/>"));
 }
 
 TEST_F(ExportCommandTest, ShepherdingScheduleInDisplayOrderFromTheGivenMonth)
@@ -129,9 +138,16 @@ TEST_F(ExportCommandTest, UsageErrorsAndMissingTemplates)
         args(QStringLiteral("elderly"), {QStringLiteral("--start-month"), QStringLiteral("0")}),
         args(QStringLiteral("elderly"), {QStringLiteral("--start-month"), QStringLiteral("May")}),
         args(QStringLiteral("elderly"), {QStringLiteral("--pdf-ish")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("1899")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("10000")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("next")}),
+        args(QStringLiteral("shepherding"), {QStringLiteral("--year"), QStringLiteral("2027")}),
     };
     for (const QStringList& arguments : bad)
         EXPECT_EQ(run(arguments), 2) << arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(m_err.contains(QStringLiteral("--year is for the elderly schedule only"))) << m_err.toStdString();
+    run(args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("1899")}));
+    EXPECT_TRUE(m_err.contains(QStringLiteral("--year takes a year from 1900 to 9999"))) << m_err.toStdString();
 
     EXPECT_EQ(run(args(QStringLiteral("shepherding"))), 1);
     EXPECT_TRUE(m_err.contains(QStringLiteral("no report template")));

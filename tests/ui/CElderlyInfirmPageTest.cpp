@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <memory>
@@ -205,12 +206,20 @@ TEST_F(CElderlyInfirmPageTest, StoredCountsShowAsTheirNumbersAndChangesAreStored
     EXPECT_EQ(storedInt(QStringLiteral("ElderlySettings"), QStringLiteral("PubPerMonth")), 0);
     EXPECT_EQ(storedInt(QStringLiteral("ElderlySettings"), QStringLiteral("NumMonths")), 11);
 
-    // The starting month is not stored.
+    // Neither the starting month nor the year is stored: each start offers this month of this year.
     combo("startMonth")->setCurrentIndex(7);
+    auto* year = find<QSpinBox>("year");
+    EXPECT_EQ(year->value(), 2025);
+    year->selectAll();
+    QTest::keyClicks(year, QStringLiteral("2026"));
+    QTest::keyClick(year, Qt::Key_Up);
     EXPECT_EQ(m_page->scheduleRequest().startMonth, 7);
+    EXPECT_EQ(m_page->scheduleRequest().year, 2027);
     m_page.reset();
     openPage();
     EXPECT_EQ(combo("startMonth")->currentIndex(), 2);
+    EXPECT_EQ(find<QSpinBox>("year")->value(), 2025);
+    EXPECT_EQ(m_page->scheduleRequest().year, 2025);
 }
 
 TEST_F(CElderlyInfirmPageTest, CountsOutsideTheListsShowNoSelection)
