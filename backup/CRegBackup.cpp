@@ -306,15 +306,22 @@ void CRegBackup::captureSection(const QString& section, const std::map<QString, 
 
 int CRegBackup::SaveKeyToFile(const QString& keyPath, const QString& fileName)
 {
+    if (!CaptureKey(keyPath) || fileName.isEmpty())
+        return 0;
+    return WriteBackupFile(fileName);
+}
+
+bool CRegBackup::CaptureKey(const QString& keyPath)
+{
     m_entries.clear();
     // One snapshot for the whole capture: quicker, and what is captured belongs together.
     const ProfileReading reading(m_profile);
     ListableSettingsStore root(false, true);
     if (!root.Open(keyPath))
-        return 0;
+        return false;
     QStringList sections;
     if (!root.EnumSubKeys(sections))
-        return 0;
+        return false;
     for (const QString& name : sections) {
         if (name.startsWith(kSkippedSectionPrefix))
             continue;
@@ -323,16 +330,14 @@ int CRegBackup::SaveKeyToFile(const QString& keyPath, const QString& fileName)
             continue;
         std::map<QString, quint32> values;
         if (!section.EnumValues(values))
-            return 0;
+            return false;
         captureSection(name, values);
     }
     std::map<QString, quint32> rootValues;
     if (!root.EnumValues(rootValues))
-        return 0;
+        return false;
     captureSection(QString(), rootValues);
-    if (fileName.isEmpty())
-        return 0;
-    return WriteBackupFile(fileName);
+    return true;
 }
 
 int CRegBackup::WriteBackupFile(const QString& fileName)

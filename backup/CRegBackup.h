@@ -44,6 +44,9 @@ public:
     // Captures the profile at `keyPath` ("Software\BrambleWare\Marshfield") and writes it to
     // `fileName`. 0 on failure (the reason has been shown), else non-zero.
     int SaveKeyToFile(const QString& keyPath, const QString& fileName);
+    // Captures the profile at `keyPath` into entries() without writing a file. False when the
+    // profile cannot be read.
+    bool CaptureKey(const QString& keyPath);
     // Reads `fileName` and replaces the whole profile with its values. 0 on failure; the profile
     // is then untouched.
     int RestoreFromFile(const QString& fileName);

@@ -1,5 +1,6 @@
 #include "SettingsCommands.h"
 
+#include "AutomaticBackups.h"
 #include "SettingsArchive.h"
 
 #include "core/AppProfile.h"
@@ -51,8 +52,11 @@ QString backupCommandUsage()
 {
     return QStringLiteral("Usage:\n"
                           "  marshfield backup FILE.zip\n"
+                          "  marshfield backup --list\n"
                           "Writes the settings and both rotas (the profile, as Registry.BIN) and the report\n"
-                          "templates of the data folder to a settings archive, as Options > Backup Settings does.\n");
+                          "templates of the data folder to a settings archive, as Options > Backup Settings does.\n"
+                          "--list prints the archives the program wrote by itself after runs that changed the\n"
+                          "settings (the newest ten, in Backups/ of the data folder), newest first.\n");
 }
 
 QString restoreCommandUsage()
@@ -66,6 +70,11 @@ QString restoreCommandUsage()
 
 int runBackupCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    if (arguments == QStringList{QStringLiteral("--list")}) {
+        for (const QString& archive : AutomaticBackups().list())
+            out << QDir::toNativeSeparators(archive) << '\n';
+        return kDone;
+    }
     if (arguments.size() != 1 || arguments.front().startsWith(QLatin1Char('-'))) {
         err << "marshfield backup: say which archive to write\n\n" << backupCommandUsage();
         return kUsage;

@@ -4,17 +4,22 @@
 #include "Prompts.h"
 #include "WaitCursor.h"
 
+#include "backup/AutomaticBackups.h"
 #include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
+#include "platform/ErrorLog.h"
 #include "platform/FileError.h"
 #include "platform/InstanceChannel.h"
 #include "platform/KnownFolders.h"
 #include "platform/NamedLock.h"
 #include "platform/UserMessages.h"
+#include "report/DataFolders.h"
 #include "report/ReportTemplates.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -69,9 +74,33 @@ CMarshfieldApp::~CMarshfieldApp() = default;
 
 int CMarshfieldApp::run()
 {
-    if (InitInstance())
+    if (InitInstance()) {
         runMainWindow();
+        backUpIfChanged();
+    }
     return ExitInstance();
+}
+
+QByteArray CMarshfieldApp::profileFingerprint()
+{
+    return ProfileFingerprint(m_profile, CMarshfieldPropertySheet::PlacementSection,
+                              CMarshfieldPropertySheet::ActivePageEntry);
+}
+
+void CMarshfieldApp::backUpIfChanged()
+{
+    if (profileFingerprint() == m_profileAtStart)
+        return;
+    // The user is leaving: a failure goes into the error log rather than into a message box.
+    const QDateTime now = m_options.now();
+    const AutomaticBackups backups;
+    QString error;
+    if (!backups.write(m_profile, now, &error))
+        ErrorLog::appendLine(GetUserDataFolder() + ErrorLog::FileName,
+                             QStringLiteral("%1 %2 Automatic backup to %3 failed: %4")
+                                 .arg(QLocale::system().toString(now.date(), QLocale::LongFormat),
+                                      now.toString(QStringLiteral("HH:mm")), QDir::toNativeSeparators(backups.folder()),
+                                      error));
 }
 
 bool CMarshfieldApp::InitInstance()
@@ -99,6 +128,7 @@ bool CMarshfieldApp::InitInstance()
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(m_profile), KnownFolders::programDataFolder());
 
+    m_profileAtStart = profileFingerprint();
     try {
         WaitCursor wait;
         InstallDefaultTemplates();

@@ -5,6 +5,10 @@
 
 #include "core/AppProfile.h"
 
+#include <QByteArray>
+#include <QDateTime>
+
+#include <functional>
 #include <memory>
 
 class InstanceChannel;
@@ -21,6 +25,8 @@ public:
         bool restart = false;       // started by an ending instance ("--Restart")
         bool quitWhenShown = false; // close the main window as soon as it is shown (start-up timing)
         Clock today = [] { return QDate::currentDate(); };
+        // Names the automatic backup written at the end of a run that changed the profile.
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         // How a restart starts the program again (tests watch the process).
         ProgramRestart::Starter startProgram = &ProgramRestart::startDetached;
     };
@@ -46,6 +52,9 @@ private:
     bool InitInstance();
     int ExitInstance();
     void runMainWindow();
+    QByteArray profileFingerprint();
+    // After a run that changed the profile: an automatic backup.
+    void backUpIfChanged();
 
     Options m_options;
     AppProfile m_profile;
@@ -53,4 +62,6 @@ private:
     std::unique_ptr<InstanceChannel> m_channel;
     ProgramRestart m_restart;
     int m_exitCode = 0;
+    // The profile as the run found it, to tell whether it changed.
+    QByteArray m_profileAtStart;
 };

@@ -8,6 +8,7 @@
 #include "UpdateCommand.h"
 #include "WindowPlacement.h"
 
+#include "backup/AutomaticBackups.h"
 #include "core/AppProfile.h"
 #include "core/LanguageTable.h"
 #include "core/ResourceSource.h"
@@ -35,8 +36,6 @@
 
 namespace {
 
-const QString kPlacementSection = QStringLiteral("Marshfield");
-const QString kActivePage = QStringLiteral("ActivePage");
 constexpr int kPreviewText = 5003;
 constexpr int kCaption = 57344;
 constexpr int kRestartNotice = 107;
@@ -92,7 +91,7 @@ CMarshfieldPropertySheet::CMarshfieldPropertySheet(AppProfile& profile, Clock to
     // of sight, also once the Shepherding page has been made.
     resize(sizeHint().expandedTo(QSize(820, 500)));
 
-    m_tabs->setCurrentIndex(m_profile.GetProfileInt(QString(), kActivePage, 0) != 0 ? 1 : 0);
+    m_tabs->setCurrentIndex(m_profile.GetProfileInt(QString(), ActivePageEntry, 0) != 0 ? 1 : 0);
 }
 
 CShepherdingPage* CMarshfieldPropertySheet::shepherdingPage()
@@ -202,7 +201,7 @@ void CMarshfieldPropertySheet::showEvent(QShowEvent* event)
     const bool first = !m_shown;
     if (first) {
         m_shown = true;
-        RestoreWindowPlacement(m_profile, kPlacementSection, this, false);
+        RestoreWindowPlacement(m_profile, PlacementSection, this, false);
     }
     QDialog::showEvent(event);
     if (first)
@@ -212,7 +211,7 @@ void CMarshfieldPropertySheet::showEvent(QShowEvent* event)
 void CMarshfieldPropertySheet::closeEvent(QCloseEvent* event)
 {
     // Only closing by the close box (or the window menu) remembers the page.
-    m_profile.WriteProfileInt(QString(), kActivePage, m_tabs->currentIndex());
+    m_profile.WriteProfileInt(QString(), ActivePageEntry, m_tabs->currentIndex());
     QDialog::closeEvent(event);
 }
 
@@ -246,7 +245,7 @@ void CMarshfieldPropertySheet::savePlacement()
 {
     if (m_shown && !m_placementSaved) {
         m_placementSaved = true;
-        SaveWindowPlacement(m_profile, kPlacementSection, this);
+        SaveWindowPlacement(m_profile, PlacementSection, this);
     }
 }
 
@@ -297,7 +296,9 @@ void CMarshfieldPropertySheet::backupSettings()
 
 void CMarshfieldPropertySheet::restoreSettings()
 {
-    if (!SettingsBackupCommands::RestoreSettings(this, m_profile, QString()))
+    // The newest automatic backup is then two clicks away.
+    const QString backups = AutomaticBackups::defaultFolder();
+    if (!SettingsBackupCommands::RestoreSettings(this, m_profile, QFileInfo(backups).isDir() ? backups : QString()))
         return;
     if (m_restart && m_restart()) {
         done(ProgramRestart::ExitCode);

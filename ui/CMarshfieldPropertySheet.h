@@ -38,6 +38,11 @@ public:
 
     void done(int result) override;
 
+    // What the window remembers of itself in the profile: its place (a section) and its page (a
+    // value of the profile root).
+    static inline const QString PlacementSection = QStringLiteral("Marshfield");
+    static inline const QString ActivePageEntry = QStringLiteral("ActivePage");
+
 signals:
     // Emitted once the window has been shown for the first time.
     void firstShown();

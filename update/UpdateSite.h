@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ErrorLog.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,7 +22,7 @@ inline const QString InstallerPath = QStringLiteral("/downloads/MarshfieldSetup.
 inline const QString SignatureSuffix = QStringLiteral(".sig");
 inline const QString InstallerFileName = QStringLiteral("MarshfieldSetup.deb");
 inline const QString DownloadFolderName = QStringLiteral("AutoUpdate");
-inline const QString ErrorLogName = QStringLiteral("MarshfieldErrorLog.txt");
+inline const QString ErrorLogName = ErrorLog::FileName;
 
 // The site's root address, ending in "/".
 QString Root(const AppProfile& profile);

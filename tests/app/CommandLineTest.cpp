@@ -72,6 +72,20 @@ TEST_F(CommandLine, BackupAndRestoreOfTheSettings)
         EXPECT_EQ(runMarshfield(bad).status, 2) << bad.join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_F(CommandLine, BackupListNamesTheAutomaticArchivesNewestFirst)
+{
+    EXPECT_EQ(runMarshfield({QStringLiteral("backup"), QStringLiteral("--list")}).out, QString());
+    for (const char* name : {"Marshfield-2026-12-30-0900.zip", "Marshfield-2026-12-31-1830.zip",
+                             "Marshfield-2026-12-31-1830-2.zip", "notes.txt"})
+        writeFile(QStringLiteral("data/Marshfield/Backups/") + QString::fromLatin1(name), "x");
+    const Result listed = runMarshfield({QStringLiteral("backup"), QStringLiteral("--list")});
+    EXPECT_EQ(listed.status, 0);
+    const QString folder = path(QStringLiteral("data/Marshfield/Backups/"));
+    EXPECT_EQ(listed.out, folder + QStringLiteral("Marshfield-2026-12-31-1830-2.zip\n") + folder +
+                              QStringLiteral("Marshfield-2026-12-31-1830.zip\n") + folder +
+                              QStringLiteral("Marshfield-2026-12-30-0900.zip\n"));
+}
+
 TEST_F(CommandLine, HelpAndBadUsage)
 {
     const Result help = runMarshfield({QStringLiteral("--help")});

@@ -276,6 +276,7 @@ TEST_F(CMarshfieldPropertySheetTest, BackupAndRestoreSettingsFromTheOptionsMenu)
     m_prompts.shown.clear();
     m_prompts.saveNames = {writeFile(QStringLiteral("Other.zip"), "not an archive of ours")};
     trigger("restoreSettings");
+    EXPECT_EQ(m_prompts.openFolders.back(), QString()); // no automatic backups yet
     ASSERT_EQ(m_prompts.shown.size(), 1u);
     EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Error);
     EXPECT_TRUE(m_prompts.shown[0].text.startsWith(QStringLiteral("Problem importing settings!")));
@@ -284,8 +285,10 @@ TEST_F(CMarshfieldPropertySheetTest, BackupAndRestoreSettingsFromTheOptionsMenu)
     m_prompts.shown.clear();
     m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("Changed"));
     m_prompts.saveNames = {archive};
+    QDir().mkpath(dataHome() + QStringLiteral("/Marshfield/Backups"));
     trigger("restoreSettings");
     EXPECT_EQ(m_prompts.filters.back(), QStringLiteral("Select ZIP Archive:|ZIP Archive (*.ZIP *.zip)"));
+    EXPECT_EQ(m_prompts.openFolders.back(), dataHome() + QStringLiteral("/Marshfield/Backups/"));
     ASSERT_EQ(m_prompts.shown.size(), 1u);
     EXPECT_EQ(m_prompts.shown[0].text,
               QStringLiteral("The program will now close down and restart for the changes to take effect."));

@@ -1,10 +1,13 @@
 #include "UiFixture.h"
 
+#include "backup/AutomaticBackups.h"
 #include "platform/InstanceChannel.h"
 #include "platform/NamedLock.h"
 #include "ui/CMarshfieldApp.h"
 #include "ui/CMarshfieldPropertySheet.h"
 #include "ui/ProgramRestart.h"
+
+#include "tests/support/ScratchMount.h"
 
 #include <QAction>
 
@@ -188,4 +191,69 @@ TEST_F(StartupTest, ARestartWhileAnotherInstanceRestartsStartsNothingAndWaitsFor
     }
     EXPECT_EQ(starts, 1);
     other.waitForFinished(10000);
+}
+
+namespace {
+
+class AutomaticBackupAtExit : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
+                                 "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
+            writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+    }
+    // One run of the program; `change` runs while its window is up.
+    int runOnce(const QDateTime& now, std::function<void()> change = {})
+    {
+        CMarshfieldApp::Options options;
+        options.quitWhenShown = true;
+        options.now = [now] { return now; };
+        CMarshfieldApp app(options);
+        if (change)
+            QTimer::singleShot(0, change);
+        return app.run();
+    }
+    QStringList archives() const { return AutomaticBackups().list(); }
+    void renameGroup(const QString& name)
+    {
+        AppProfile profile;
+        profile.SetRegistryKey(AppProfile::companyName());
+        profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), name);
+    }
+};
+
+} // namespace
+
+TEST_F(AutomaticBackupAtExit, ARunThatChangedTheProfileLeavesOneArchiveAndARunThatDidNotLeavesNone)
+{
+    // The first run only places its window: no change.
+    EXPECT_EQ(runOnce(QDateTime(QDate(2026, 12, 31), QTime(18, 0))), 0);
+    EXPECT_TRUE(archives().isEmpty());
+
+    EXPECT_EQ(runOnce(QDateTime(QDate(2026, 12, 31), QTime(18, 30)), [this] { renameGroup(QStringLiteral("North")); }),
+              0);
+    ASSERT_EQ(archives().size(), 1);
+    EXPECT_TRUE(archives().front().endsWith(QStringLiteral("/Backups/Marshfield-2026-12-31-1830.zip")));
+
+    EXPECT_EQ(runOnce(QDateTime(QDate(2026, 12, 31), QTime(19, 0))), 0);
+    EXPECT_EQ(archives().size(), 1);
+    EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST_F(AutomaticBackupAtExit, ABackupFolderThatCannotBeWrittenGoesIntoTheErrorLogAndTheProgramEnds)
+{
+    ScratchMount mount(dataHome() + QStringLiteral("/Marshfield/Backups"), 256);
+    SKIP_UNLESS_MOUNTED(mount);
+    ASSERT_TRUE(mount.makeReadOnly());
+    EXPECT_EQ(runOnce(QDateTime(QDate(2026, 12, 31), QTime(18, 30)), [this] { renameGroup(QStringLiteral("North")); }),
+              0);
+    EXPECT_TRUE(m_prompts.shown.empty());
+    EXPECT_TRUE(archives().isEmpty());
+    QFile log(dataHome() + QStringLiteral("/Marshfield/MarshfieldErrorLog.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString line = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(line.contains(QStringLiteral("18:30 Automatic backup to "))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral("\r\n")));
 }
