@@ -89,7 +89,7 @@ QByteArray CMarshfieldApp::profileFingerprint()
 
 void CMarshfieldApp::backUpIfChanged()
 {
-    if (profileFingerprint() == m_profileAtStart)
+    if (m_profileAtStart.isEmpty() || profileFingerprint() == m_profileAtStart)
         return;
     // The user is leaving: a failure goes into the error log rather than into a message box.
     const QDateTime now = m_options.now();
@@ -128,7 +128,6 @@ bool CMarshfieldApp::InitInstance()
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(m_profile), KnownFolders::programDataFolder());
 
-    m_profileAtStart = profileFingerprint();
     try {
         WaitCursor wait;
         InstallDefaultTemplates();
@@ -152,6 +151,10 @@ void CMarshfieldApp::runMainWindow()
         window->raise();
         window->activateWindow();
     });
+    // Taken once the window is up, so a large profile does not slow the start; nothing can change
+    // it before then.
+    QObject::connect(&sheet, &CMarshfieldPropertySheet::firstShown, &sheet,
+                     [this] { m_profileAtStart = profileFingerprint(); });
     if (m_options.quitWhenShown)
         QObject::connect(&sheet, &CMarshfieldPropertySheet::firstShown, &sheet, [&sheet] {
             // The moment on the monotonic clock, for whoever times the start.
