@@ -2,6 +2,7 @@
 #include "core/AppProfile.h"
 #include "core/ProfileCommand.h"
 #include "report/ExportCommand.h"
+#include "report/NameListCommands.h"
 #include "ui/CMarshfieldApp.h"
 #include "ui/Icons.h"
 #include "ui/StartupStyle.h"
@@ -27,13 +28,15 @@ QString usage()
         "Usage: marshfield [COMMAND ...]\n"
         "Without a command Marshfield opens its main window.\n\n"
         "Commands:\n"
-        "  profile   show or change the stored settings (marshfield profile --help)\n"
-        "  export    write a schedule to a file (marshfield export --help)\n"
-        "  backup    write the settings, rotas and templates to an archive (marshfield backup --help)\n"
-        "  restore   put a settings archive back (marshfield restore --help)\n"
-        "  update    look for a newer version and download it (marshfield update --help)\n"
-        "  --help    this text\n"
-        "  --version the program's name and version\n\n"
+        "  profile       show or change the stored settings (marshfield profile --help)\n"
+        "  export        write a schedule to a file (marshfield export --help)\n"
+        "  import        add names from a CSV file to a rota (marshfield import --help)\n"
+        "  export-names  write a rota's names to a CSV file (marshfield export-names --help)\n"
+        "  backup        write the settings, rotas and templates to an archive (marshfield backup --help)\n"
+        "  restore       put a settings archive back (marshfield restore --help)\n"
+        "  update        look for a newer version and download it (marshfield update --help)\n"
+        "  --help        this text\n"
+        "  --version     the program's name and version\n\n"
         "Window options:\n"
         "  --quit-when-shown   close the window as soon as it is shown (to time the start)\n");
 }
@@ -89,6 +92,14 @@ int runCommandLine(const QStringList& args, FILE* errorStream)
             return 0;
         }
         return runExportCommand(args.mid(1), QDate::currentDate(), out, err);
+    }
+    if (command == QLatin1String("import") || command == QLatin1String("export-names")) {
+        const bool import = command == QLatin1String("import");
+        if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
+            out << (import ? importCommandUsage() : exportNamesCommandUsage());
+            return 0;
+        }
+        return import ? runImportCommand(args.mid(1), out, err) : runExportNamesCommand(args.mid(1), out, err);
     }
     if (command == QLatin1String("update")) {
         if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {

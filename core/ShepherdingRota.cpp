@@ -55,6 +55,16 @@ GroupChange ShepherdingRota::addGroup(FieldServiceGroup group)
     return GroupChange::Done;
 }
 
+bool ShepherdingRota::appendFamilies(const QString& groupName, const QStringList& families)
+{
+    FieldServiceGroup* group = findGroup(groupName);
+    if (!group)
+        return false;
+    for (const QString& family : families)
+        group->families.push_back({family, QString(), true});
+    return true;
+}
+
 GroupChange ShepherdingRota::replaceGroup(const QString& currentName, FieldServiceGroup contents)
 {
     const auto it = m_groups.find(currentName);

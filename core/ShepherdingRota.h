@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
@@ -54,6 +55,9 @@ public:
     // group's.
     GroupChange replaceGroup(const QString& currentName, FieldServiceGroup contents);
     bool removeGroup(const QString& name);
+    // Appends families to a group, each needing a visit and without a shepherd of its own; the
+    // families already there keep their order and ticks.
+    bool appendFamilies(const QString& groupName, const QStringList& families);
     // Appends the family to `to` (needing a visit, with its shepherd only when both groups are
     // servant-led) and removes it from `from`.
     bool moveFamily(const QString& from, int family, const QString& to);
