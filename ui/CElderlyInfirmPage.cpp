@@ -1,6 +1,7 @@
 #include "CElderlyInfirmPage.h"
 
 #include "CEditTextDlg.h"
+#include "NameListFiles.h"
 #include "Prompts.h"
 #include "ReturnFocus.h"
 #include "StylePicker.h"
@@ -284,6 +285,36 @@ void CElderlyInfirmPage::editPublisher()
 void CElderlyInfirmPage::deletePublisher()
 {
     remove(List::Publishers);
+}
+
+void CElderlyInfirmPage::importNames()
+{
+    const ReturnFocus returnFocus;
+    const std::optional<bool> elders = NameListFiles::askElders(this, true);
+    if (!elders)
+        return;
+    const std::optional<std::vector<CsvRow>> rows = NameListFiles::open(this);
+    if (!rows)
+        return;
+    CsvError error;
+    const std::optional<NameLists::NamesPlan> plan =
+        NameLists::PlanNames(*rows, *elders ? m_rota.elders() : m_rota.publishers(), &error);
+    if (!plan) {
+        NameListFiles::refuse(this, error.message);
+        return;
+    }
+    if (!NameListFiles::confirmNames(this, *elders, *plan))
+        return;
+    NameLists::ApplyNames(m_rota, *elders, *plan);
+    listChanged(*elders ? List::Elders : List::Publishers, -1);
+}
+
+void CElderlyInfirmPage::exportNames()
+{
+    const ReturnFocus returnFocus;
+    const std::optional<bool> elders = NameListFiles::askElders(this, false);
+    if (elders)
+        NameListFiles::save(this, NameLists::NameRows(*elders ? m_rota.elders() : m_rota.publishers()));
 }
 
 void CElderlyInfirmPage::startPublisherChosen(int index)

@@ -37,6 +37,9 @@ public slots:
     void addPublisher();
     void editPublisher();
     void deletePublisher();
+    // Options > Import Names / Export Names on this page: the elders or the publishers, as CSV.
+    void importNames();
+    void exportNames();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -119,6 +119,12 @@ void CMarshfieldPropertySheet::buildMenu()
         ->setObjectName(QStringLiteral("backupSettings"));
     options->addAction(tr("&Restore Settings"), this, &CMarshfieldPropertySheet::restoreSettings)
         ->setObjectName(QStringLiteral("restoreSettings"));
+    options->addSeparator();
+    options->addAction(tr("&Import Names\u2026"), this, &CMarshfieldPropertySheet::importNames)
+        ->setObjectName(QStringLiteral("importNames"));
+    options->addAction(tr("&Export Names\u2026"), this, &CMarshfieldPropertySheet::exportNames)
+        ->setObjectName(QStringLiteral("exportNames"));
+    options->addSeparator();
     m_languageMenu = options->addMenu(tr("&Language"));
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(m_languageMenu);
@@ -287,6 +293,23 @@ void CMarshfieldPropertySheet::preview()
     else
         Prompts::tell(this, Prompts::Icon::Error, tr("The report preview cannot be started: %1").arg(error));
     QFile::remove(report);
+}
+
+void CMarshfieldPropertySheet::importNames()
+{
+    // Into the page the user is looking at.
+    if (m_tabs->currentIndex() == 0)
+        m_elderlyInfirm->importNames();
+    else
+        shepherdingPage()->importNames();
+}
+
+void CMarshfieldPropertySheet::exportNames()
+{
+    if (m_tabs->currentIndex() == 0)
+        m_elderlyInfirm->exportNames();
+    else
+        shepherdingPage()->exportNames();
 }
 
 void CMarshfieldPropertySheet::backupSettings()

@@ -57,6 +57,8 @@ public slots:
 
     // A language command: stores the choice and restarts into it.
     void chooseLanguage(int number);
+    void importNames();
+    void exportNames();
     void backupSettings();
     void restoreSettings();
     void checkForUpdate();

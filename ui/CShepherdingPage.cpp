@@ -3,6 +3,7 @@
 #include "CGroupDlg.h"
 #include "CMoveFamilyDlg.h"
 #include "Icons.h"
+#include "NameListFiles.h"
 #include "Prompts.h"
 #include "ReturnFocus.h"
 #include "StylePicker.h"
@@ -318,6 +319,38 @@ void CShepherdingPage::editGroup()
     delete familiesItemOf(item);
     addFamiliesItem(item, group)->setExpanded(true);
     m_rota.SaveGroups(m_profile);
+}
+
+void CShepherdingPage::importNames()
+{
+    const ReturnFocus returnFocus;
+    const std::optional<std::vector<CsvRow>> rows = NameListFiles::open(this);
+    if (!rows)
+        return;
+    CsvError error;
+    const std::optional<NameLists::GroupsPlan> plan = NameLists::PlanGroups(*rows, m_rota, &error);
+    if (!plan) {
+        NameListFiles::refuse(this, error.message);
+        return;
+    }
+    if (!NameListFiles::confirmGroups(this, *plan))
+        return;
+    NameLists::ApplyGroups(m_rota, *plan);
+    for (const FieldServiceGroup& made : plan->newGroups)
+        insertGroup(*m_rota.group(made.name));
+    for (const auto& [name, families] : plan->addedTo) {
+        QTreeWidgetItem* item = groupItemNamed(name);
+        const bool expanded = familiesItemOf(item)->isExpanded();
+        delete familiesItemOf(item);
+        addFamiliesItem(item, *m_rota.group(name))->setExpanded(expanded);
+    }
+    m_rota.SaveGroups(m_profile);
+}
+
+void CShepherdingPage::exportNames()
+{
+    const ReturnFocus returnFocus;
+    NameListFiles::save(this, NameLists::GroupRows(m_rota));
 }
 
 void CShepherdingPage::deleteGroup()

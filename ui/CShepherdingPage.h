@@ -38,6 +38,9 @@ public slots:
     void moveToTop();
     void moveUp();
     void moveDown();
+    // Options > Import Names / Export Names on this page: groups with their families, as CSV.
+    void importNames();
+    void exportNames();
 
 private:
     enum class ItemKind { Root, Group, Overseer, Assistant, Families, Family };

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -64,15 +68,39 @@ Prompts* Prompts::install(Prompts* prompts)
 
 Prompts::Answer DialogPrompts::message(QWidget* parent, Icon icon, const QString& text, Buttons buttons)
 {
-    QMessageBox box(boxIcon(icon), programName(), text,
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent ? parent : QApplication::activeWindow());
+    const QMessageBox::StandardButtons shown = buttons == Buttons::YesNo      ? QMessageBox::Yes | QMessageBox::No
+                                               : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                                              : QMessageBox::Ok;
+    QMessageBox box(boxIcon(icon), programName(), text, shown, parent ? parent : QApplication::activeWindow());
     if (buttons == Buttons::YesNo)
         box.setDefaultButton(QMessageBox::Yes);
     const int result = box.exec();
-    if (buttons == Buttons::Ok)
+    switch (buttons) {
+    case Buttons::Ok:
         return Answer::Ok;
+    case Buttons::OkCancel:
+        return result == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+    case Buttons::YesNo:
+        break;
+    }
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+std::optional<int> DialogPrompts::choose(QWidget* parent, const QString& question, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, programName(), question, QMessageBox::NoButton,
+                    parent ? parent : QApplication::activeWindow());
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    box.addButton(QMessageBox::Cancel);
+    if (!buttons.empty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (chosen == buttons.end())
+        return std::nullopt;
+    return static_cast<int>(chosen - buttons.begin());
 }
 
 std::optional<QStringList> DialogPrompts::openFiles(QWidget* parent, const QString& nameFilter,

@@ -12,13 +12,16 @@ class QWidget;
 class Prompts {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Buttons { Ok, YesNo, OkCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
 
     virtual ~Prompts() = default;
 
     // A message box titled with the program's name.
     virtual Answer message(QWidget* parent, Icon icon, const QString& text, Buttons buttons) = 0;
+    // A question answered by one of `choices` (a button each, in order) or Cancel; the index of the
+    // choice, nothing when cancelled.
+    virtual std::optional<int> choose(QWidget* parent, const QString& question, const QStringList& choices) = 0;
     // Existing files to open; nothing when cancelled.
     virtual std::optional<QStringList> openFiles(QWidget* parent, const QString& nameFilter,
                                                  const QString& defaultSuffix) = 0;
@@ -55,6 +58,7 @@ public:
 class DialogPrompts : public Prompts {
 public:
     Answer message(QWidget* parent, Icon icon, const QString& text, Buttons buttons) override;
+    std::optional<int> choose(QWidget* parent, const QString& question, const QStringList& choices) override;
     std::optional<QStringList> openFiles(QWidget* parent, const QString& nameFilter,
                                          const QString& defaultSuffix) override;
     std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& nameFilter,

@@ -272,3 +272,71 @@ TEST_F(CElderlyInfirmPageTest, TheRequestMirrorsThePage)
     EXPECT_EQ(request.monthNames.size(), 12);
     EXPECT_EQ(request.year, 2025);
 }
+
+TEST_F(CElderlyInfirmPageTest, ImportNamesAsksWhichListShowsWhatItWillDoAndStoresOnOk)
+{
+    storeList(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers"), QStringLiteral("Publisher"),
+              names({"Adams"}));
+    openPage();
+    const QString file =
+        writeFile(QStringLiteral("names.csv"), "Name;Phone\r\nbrown;1\r\nADAMS;2\r\n\"Cole, Ann\";3\r\n");
+
+    // Cancelled at the summary: nothing changes.
+    m_prompts.choices = {0};
+    m_prompts.saveNames = {file};
+    m_prompts.answers = {Prompts::Answer::Cancel};
+    m_page->importNames();
+    EXPECT_EQ(m_prompts.questions.back(),
+              QStringLiteral("Are the names to import publishers or elders?|&Publishers|&Elders"));
+    EXPECT_EQ(m_prompts.filters.back(), QStringLiteral("Import Names|CSV Files (*.csv *.CSV)"));
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].buttons, Prompts::Buttons::OkCancel);
+    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Publishers to add: 2\nAlready in the list, skipped: 1"));
+    EXPECT_EQ(itemsOf(publishers()), names({"Adams"}));
+    EXPECT_EQ(storedInt(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers")), 1);
+
+    m_prompts.choices = {0};
+    m_prompts.saveNames = {file};
+    m_prompts.answers = {Prompts::Answer::Ok};
+    m_page->importNames();
+    EXPECT_EQ(itemsOf(publishers()), names({"Adams", "brown", "Cole, Ann"}));
+    EXPECT_EQ(storedInt(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers")), 3);
+    EXPECT_EQ(combo("startPublisher")->count(), 3);
+
+    // Into the elders, and out again.
+    m_prompts.choices = {1};
+    m_prompts.saveNames = {writeFile(QStringLiteral("elders.csv"), "Jones\nKing\n")};
+    m_prompts.answers = {Prompts::Answer::Ok};
+    m_page->importNames();
+    EXPECT_EQ(itemsOf(elders()), names({"Jones", "King"}));
+    const QString out = path(QStringLiteral("out.csv"));
+    m_prompts.choices = {1};
+    m_prompts.saveNames = {out};
+    m_page->exportNames();
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("Name\r\nJones\r\nKing\r\n"));
+    EXPECT_EQ(m_prompts.shown.back().icon, Prompts::Icon::Information);
+}
+
+TEST_F(CElderlyInfirmPageTest, AFileWithAFaultIsRefusedNamingTheLine)
+{
+    openPage();
+    m_prompts.choices = {0};
+    m_prompts.saveNames = {writeFile(QStringLiteral("bad.csv"), "Adams\n\"Brown\n")};
+    m_page->importNames();
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(
+        m_prompts.shown[0].text,
+        QStringLiteral("Line 2: a field opens with a quotation mark that is never closed.\n\nNothing was imported."));
+    EXPECT_EQ(publishers()->count(), 0);
+    EXPECT_EQ(storedInt(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers")), -12345);
+
+    // Cancelling the question or the file dialog does nothing at all.
+    m_prompts.choices = {std::nullopt, 0};
+    m_prompts.saveNames = {std::nullopt};
+    m_page->importNames();
+    m_page->importNames();
+    EXPECT_EQ(m_prompts.shown.size(), 1u);
+}

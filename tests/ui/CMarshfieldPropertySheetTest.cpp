@@ -297,6 +297,29 @@ TEST_F(CMarshfieldPropertySheetTest, BackupAndRestoreSettingsFromTheOptionsMenu)
     EXPECT_EQ(sheet->result(), ProgramRestart::ExitCode);
 }
 
+TEST_F(CMarshfieldPropertySheetTest, ImportAndExportNamesWorkOnThePageThatIsShowing)
+{
+    auto sheet = openSheet();
+    const auto trigger = [&sheet](const char* name) {
+        sheet->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    };
+    m_prompts.choices = {0};
+    m_prompts.saveNames = {writeFile(QStringLiteral("p.csv"), "Adams\n")};
+    m_prompts.answers = {Prompts::Answer::Ok};
+    trigger("importNames");
+    EXPECT_EQ(sheet->elderlyInfirmPage()->rota().publishers(), QStringList{QStringLiteral("Adams")});
+
+    sheet->tabs()->setCurrentIndex(1);
+    m_prompts.saveNames = {writeFile(QStringLiteral("g.csv"), "North,Abel\n")};
+    m_prompts.answers = {Prompts::Answer::Ok};
+    trigger("importNames");
+    EXPECT_EQ(m_prompts.questions.size(), 1u); // no question of elders or publishers here
+    EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Group")), QStringLiteral("North"));
+    m_prompts.saveNames = {path(QStringLiteral("out.csv"))};
+    trigger("exportNames");
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("out.csv"))));
+}
+
 TEST_F(CMarshfieldPropertySheetTest, GermanMenusTabsAndButtonsAndOnlyTheMainWindowMirroredInArabic)
 {
     ResourceSource::LoadLanguageLibrary(11, QStringLiteral(CATALOG_DIR));

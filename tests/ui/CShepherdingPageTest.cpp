@@ -358,3 +358,39 @@ TEST_F(CShepherdingPageTest, KeyboardOnlyMovingAndFocusBackOnTheCommandButton)
     QTest::keyClick(button("editGroup"), Qt::Key_Space);
     EXPECT_EQ(m_page->focusWidget(), button("editGroup"));
 }
+
+TEST_F(CShepherdingPageTest, ImportNamesMakesGroupsAndAddsFamiliesKeepingTheTicks)
+{
+    storeGroup(QStringLiteral("Northfield"), QStringLiteral("Webb"), false, {QStringLiteral("Abel")});
+    openPage();
+    select(family(0, 0));
+    click("needsVisit");
+    m_prompts.saveNames = {writeFile(QStringLiteral("groups.csv"), "Group,Family,Overseer,Assistant\n"
+                                                                   "Westbrook,Ng,Ames,Chu\n"
+                                                                   "Northfield,Brown\n"
+                                                                   "Northfield,abel\n")};
+    m_prompts.answers = {Prompts::Answer::Ok};
+    m_page->importNames();
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("New field service groups: 1\nFamilies to add: 2\n"
+                                                      "Already in their group, skipped: 1"));
+    EXPECT_EQ(childTexts(root()),
+              (QStringList{QStringLiteral("Group: Northfield"), QStringLiteral("Group: Westbrook")}));
+    EXPECT_EQ(childTexts(families(0)), (QStringList{QStringLiteral("Abel"), QStringLiteral("Brown")}));
+    EXPECT_EQ(childTexts(group(0)).back(), QStringLiteral("Families: 2"));
+    EXPECT_EQ(childTexts(group(1)), (QStringList{QStringLiteral("Overseer: Ames"), QStringLiteral("Assistant: Chu"),
+                                                 QStringLiteral("Families: 1")}));
+    EXPECT_TRUE(showsImage(family(0, 0), Icons::Unticked));
+    EXPECT_TRUE(showsImage(family(0, 1), Icons::Ticked));
+    EXPECT_EQ(storedInt(QString(), QStringLiteral("NumGroups")), 2);
+    EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Family1")), QStringLiteral("Brown"));
+
+    const QString out = path(QStringLiteral("out.csv"));
+    m_prompts.saveNames = {out};
+    m_page->exportNames();
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(),
+              QByteArray("Group,Family,Overseer,Assistant\r\nNorthfield,Abel,Webb,Northfield assistant\r\n"
+                         "Northfield,Brown,Webb,Northfield assistant\r\nWestbrook,Ng,Ames,Chu\r\n"));
+}

@@ -36,6 +36,17 @@ public:
         answers.pop_front();
         return answer;
     }
+    std::optional<int> choose(QWidget*, const QString& question, const QStringList& options) override
+    {
+        questions.push_back(question + QLatin1Char('|') + options.join(QLatin1Char('|')));
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected choice: " << question.toStdString();
+            return std::nullopt;
+        }
+        const std::optional<int> answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
     std::optional<QStringList> openFiles(QWidget*, const QString& filter, const QString&) override
     {
         filters.push_back(filter);
@@ -75,6 +86,8 @@ public:
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    std::deque<std::optional<int>> choices;
+    std::vector<QString> questions;
     std::deque<std::optional<QStringList>> files;
     std::deque<std::optional<QString>> saveNames;
     std::vector<QString> filters;
