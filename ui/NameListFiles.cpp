@@ -16,7 +16,7 @@ QString tr(const char* text)
 
 QString csvFilter()
 {
-    return tr("CSV Files (*.csv *.CSV)");
+    return QCoreApplication::translate("NameListFiles", "CSV Files (*.csv *.CSV)");
 }
 
 bool confirm(QWidget* parent, const QString& summary, bool somethingToAdd)

@@ -143,6 +143,10 @@ Changes you make now will be lost when you close it.</source>
         <source>Starting pu&amp;blisher:</source>
         <translation>Ευαγγελιζόμενος έ&amp;ναρξης:</translation>
     </message>
+    <message>
+        <source>Yea&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGroupDlg</name>
@@ -288,6 +292,14 @@ Changes you make now will be lost when you close it.</source>
         <source>No program to show web pages was found. The help is in %1.</source>
         <translation>Δεν βρέθηκε πρόγραμμα για την εμφάνιση ιστοσελίδων. Η βοήθεια βρίσκεται στον φάκελο %1.</translation>
     </message>
+    <message>
+        <source>&amp;Import Names…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Names…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -429,6 +441,21 @@ No program to show PDF files was found; open it with one of your choice.</source
     </message>
 </context>
 <context>
+    <name>CsvFile</name>
+    <message>
+        <source>Line %1: a field opens with a quotation mark that is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: a field has more text after its closing quotation mark. Put the whole field inside the quotation marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8 text. Save the file from the spreadsheet as CSV in UTF-8 and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ElderlyInfirmSchedule</name>
     <message>
         <source>There are no publishers to share out among the elders.
@@ -437,6 +464,126 @@ Add the publishers to be visited, then make the schedule again.</source>
         <translation>Δεν υπάρχουν ευαγγελιζόμενοι για να μοιραστούν στους πρεσβυτέρους.
 
 Προσθέστε τους ευαγγελιζομένους που θα δεχτούν επίσκεψη και έπειτα δημιουργήστε ξανά το πρόγραμμα.</translation>
+    </message>
+</context>
+<context>
+    <name>NameListFiles</name>
+    <message>
+        <source>Import Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names were saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are the names to import publishers or elders?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which names do you want to export?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Publishers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Elders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elders to add: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishers to add: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in the list, skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New field service groups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Families to add: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in their group, skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv *.CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameLists</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Όνομα</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overseer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has no name in its first column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list would hold more than %1 names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 names no field service group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 names no family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 would make more than %2 field service groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 would give the group %2 more than %3 families.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a name list.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
