@@ -91,7 +91,7 @@ TEST_F(CommandLine, HelpAndBadUsage)
     const Result help = runMarshfield({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("profile")));
-    for (const char* command : {"export", "backup", "restore", "update"})
+    for (const char* command : {"export", "import", "export-names", "backup", "restore", "update"})
         EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
     EXPECT_TRUE(help.out.contains(QLatin1String("--version")));
     const Result version = runMarshfield({QStringLiteral("--version")});

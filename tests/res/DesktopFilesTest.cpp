@@ -80,7 +80,8 @@ TEST(DesktopFiles, MenuEntrySoftwareCentreDataAndManualPageAreValid)
     const QString shown = QString::fromUtf8(man.readAllStandardOutput());
     EXPECT_TRUE(shown.contains(QStringLiteral("Marshfield " MARSHFIELD_VERSION)));
     // Every command the program knows is described.
-    for (const char* command : {"profile", "export", "backup", "restore", "update", "--help", "--version"})
+    for (const char* command :
+         {"profile", "export", "import", "export-names", "backup", "restore", "update", "--help", "--version"})
         EXPECT_TRUE(shown.contains(QLatin1String(command))) << command;
 }
 
