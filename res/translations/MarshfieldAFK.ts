@@ -145,7 +145,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaar:</translation>
     </message>
 </context>
 <context>
@@ -294,11 +294,11 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>&amp;Import Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voer name in…</translation>
     </message>
     <message>
         <source>&amp;Export Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer name &amp;uit…</translation>
     </message>
 </context>
 <context>
@@ -444,15 +444,15 @@ Geen program om PDF-lêers te wys is gevind nie; maak dit oop met &apos;n progra
     <name>CsvFile</name>
     <message>
         <source>Line %1: a field opens with a quotation mark that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reël %1: &apos;n veld begin met &apos;n aanhalingsteken wat nooit gesluit word nie.</translation>
     </message>
     <message>
         <source>Line %1: a field has more text after its closing quotation mark. Put the whole field inside the quotation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reël %1: &apos;n veld het nog teks ná sy sluitende aanhalingsteken. Plaas die hele veld binne die aanhalingstekens.</translation>
     </message>
     <message>
         <source>Line %1 is not UTF-8 text. Save the file from the spreadsheet as CSV in UTF-8 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reël %1 is nie UTF-8-teks nie. Stoor die lêer uit die sigblad as CSV in UTF-8 en probeer weer.</translation>
     </message>
 </context>
 <context>
@@ -470,120 +470,122 @@ Voeg die verkondigers by wat besoek moet word, en maak dan die skedule weer.</tr
     <name>NameListFiles</name>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer name in</translation>
     </message>
     <message>
         <source>%1
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer name uit</translation>
     </message>
     <message>
         <source>The names were saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die name is in %1 gestoor.</translation>
     </message>
     <message>
         <source>Are the names to import publishers or elders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Is die name wat ingevoer word verkondigers of ouer manne?</translation>
     </message>
     <message>
         <source>Which names do you want to export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Watter name wil u uitvoer?</translation>
     </message>
     <message>
         <source>&amp;Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verkondigers</translation>
     </message>
     <message>
         <source>&amp;Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouer manne</translation>
     </message>
     <message>
         <source>Elders to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouer manne om by te voeg: %1</translation>
     </message>
     <message>
         <source>Publishers to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkondigers om by te voeg: %1</translation>
     </message>
     <message>
         <source>Already in the list, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeds in die lys, oorgeslaan: %1</translation>
     </message>
     <message>
         <source>New field service groups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuwe velddiensgroepe: %1</translation>
     </message>
     <message>
         <source>Families to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesinne om by te voeg: %1</translation>
     </message>
     <message>
         <source>Already in their group, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeds in hul groep, oorgeslaan: %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-lêers (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>
     <name>NameLists</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Naam</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesin</translation>
     </message>
     <message>
         <source>Overseer</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsiener</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>Line %1 has no name in its first column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reël %1 het geen naam in sy eerste kolom nie.</translation>
     </message>
     <message>
         <source>The list would hold more than %1 names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lys sou meer as %1 name bevat.</translation>
     </message>
     <message>
         <source>Line %1 names no field service group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reël %1 noem geen velddiensgroep nie.</translation>
     </message>
     <message>
         <source>Line %1 names no family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reël %1 noem geen gesin nie.</translation>
     </message>
     <message>
         <source>Line %1 would make more than %2 field service groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met reël %1 sou daar meer as %2 velddiensgroepe wees.</translation>
     </message>
     <message>
         <source>Line %1 would give the group %2 more than %3 families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met reël %1 sou die groep “%2” meer as %3 gesinne hê.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan nie gelees word nie: %2</translation>
     </message>
     <message>
         <source>%1 is too large to be a name list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is te groot om &apos;n naamlys te wees.</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rok:</translation>
     </message>
 </context>
 <context>
@@ -294,11 +294,11 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>&amp;Import Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importovat jména…</translation>
     </message>
     <message>
         <source>&amp;Export Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovat jména…</translation>
     </message>
 </context>
 <context>
@@ -444,15 +444,15 @@ Nebyl nalezen žádný program pro zobrazení souborů PDF; otevřete jej progra
     <name>CsvFile</name>
     <message>
         <source>Line %1: a field opens with a quotation mark that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1: pole začíná uvozovkou, která není nikde uzavřena.</translation>
     </message>
     <message>
         <source>Line %1: a field has more text after its closing quotation mark. Put the whole field inside the quotation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1: v poli je za uzavírací uvozovkou další text. Uzavřete celé pole do uvozovek.</translation>
     </message>
     <message>
         <source>Line %1 is not UTF-8 text. Save the file from the spreadsheet as CSV in UTF-8 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 není text v kódování UTF-8. Uložte soubor z tabulkového procesoru jako CSV v kódování UTF-8 a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
@@ -470,120 +470,122 @@ Přidejte zvěstovatele, kteří mají být navštíveni, a pak vytvořte rozpis
     <name>NameListFiles</name>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat jména</translation>
     </message>
     <message>
         <source>%1
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat jména</translation>
     </message>
     <message>
         <source>The names were saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jména byla uložena do souboru %1.</translation>
     </message>
     <message>
         <source>Are the names to import publishers or elders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jsou importovaná jména zvěstovatelé, nebo starší?</translation>
     </message>
     <message>
         <source>Which names do you want to export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Která jména chcete exportovat?</translation>
     </message>
     <message>
         <source>&amp;Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zvěstovatelé</translation>
     </message>
     <message>
         <source>&amp;Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starší</translation>
     </message>
     <message>
         <source>Elders to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Starší k přidání: %1</translation>
     </message>
     <message>
         <source>Publishers to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvěstovatelé k přidání: %1</translation>
     </message>
     <message>
         <source>Already in the list, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Již v seznamu, přeskočeno: %1</translation>
     </message>
     <message>
         <source>New field service groups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové skupiny pro kazatelskou službu: %1</translation>
     </message>
     <message>
         <source>Families to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodiny k přidání: %1</translation>
     </message>
     <message>
         <source>Already in their group, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Již ve své skupině, přeskočeno: %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory CSV (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>
     <name>NameLists</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Jméno</translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodina</translation>
     </message>
     <message>
         <source>Overseer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozorce</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
     <message>
         <source>Line %1 has no name in its first column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 nemá v prvním sloupci jméno.</translation>
     </message>
     <message>
         <source>The list would hold more than %1 names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam by obsahoval více než %1 jmen.</translation>
     </message>
     <message>
         <source>Line %1 names no field service group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 neuvádí žádnou skupinu pro kazatelskou službu.</translation>
     </message>
     <message>
         <source>Line %1 names no family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 neuvádí žádnou rodinu.</translation>
     </message>
     <message>
         <source>Line %1 would make more than %2 field service groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádkem %1 by vzniklo více než %2 skupin pro kazatelskou službu.</translation>
     </message>
     <message>
         <source>Line %1 would give the group %2 more than %3 families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádkem %1 by skupina „%2“ měla více než %3 rodin.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze načíst: %2</translation>
     </message>
     <message>
         <source>%1 is too large to be a name list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 je příliš velký na to, aby to byl seznam jmen.</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahr:</translation>
     </message>
 </context>
 <context>
@@ -294,11 +294,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Import Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen &amp;importieren…</translation>
     </message>
     <message>
         <source>&amp;Export Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen e&amp;xportieren…</translation>
     </message>
 </context>
 <context>
@@ -444,15 +444,15 @@ Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden; öffnen Sie sie mi
     <name>CsvFile</name>
     <message>
         <source>Line %1: a field opens with a quotation mark that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Ein Feld beginnt mit einem Anführungszeichen, das nie geschlossen wird.</translation>
     </message>
     <message>
         <source>Line %1: a field has more text after its closing quotation mark. Put the whole field inside the quotation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Ein Feld enthält nach seinem schließenden Anführungszeichen noch weiteren Text. Setzen Sie das ganze Feld in Anführungszeichen.</translation>
     </message>
     <message>
         <source>Line %1 is not UTF-8 text. Save the file from the spreadsheet as CSV in UTF-8 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist kein UTF-8-Text. Speichern Sie die Datei aus der Tabellenkalkulation als CSV in UTF-8 und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -470,120 +470,122 @@ Fügen Sie die zu besuchenden Verkündiger hinzu und erstellen Sie den Plan dann
     <name>NameListFiles</name>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen importieren</translation>
     </message>
     <message>
         <source>%1
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen exportieren</translation>
     </message>
     <message>
         <source>The names were saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen wurden in %1 gespeichert.</translation>
     </message>
     <message>
         <source>Are the names to import publishers or elders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind die zu importierenden Namen Verkündiger oder Älteste?</translation>
     </message>
     <message>
         <source>Which names do you want to export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Namen möchten Sie exportieren?</translation>
     </message>
     <message>
         <source>&amp;Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verkündiger</translation>
     </message>
     <message>
         <source>&amp;Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Älteste</translation>
     </message>
     <message>
         <source>Elders to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Älteste: %1</translation>
     </message>
     <message>
         <source>Publishers to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Verkündiger: %1</translation>
     </message>
     <message>
         <source>Already in the list, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits in der Liste, übersprungen: %1</translation>
     </message>
     <message>
         <source>New field service groups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Predigtdienstgruppen: %1</translation>
     </message>
     <message>
         <source>Families to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Familien: %1</translation>
     </message>
     <message>
         <source>Already in their group, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits in ihrer Gruppe, übersprungen: %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>
     <name>NameLists</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <source>Overseer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufseher</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehilfe</translation>
     </message>
     <message>
         <source>Line %1 has no name in its first column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält in der ersten Spalte keinen Namen.</translation>
     </message>
     <message>
         <source>The list would hold more than %1 names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste würde mehr als %1 Namen enthalten.</translation>
     </message>
     <message>
         <source>Line %1 names no field service group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 nennt keine Predigtdienstgruppe.</translation>
     </message>
     <message>
         <source>Line %1 names no family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 nennt keine Familie.</translation>
     </message>
     <message>
         <source>Line %1 would make more than %2 field service groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Zeile %1 gäbe es mehr als %2 Predigtdienstgruppen.</translation>
     </message>
     <message>
         <source>Line %1 would give the group %2 more than %3 families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Zeile %1 hätte die Gruppe „%2“ mehr als %3 Familien.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is too large to be a name list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für eine Namensliste.</translation>
     </message>
 </context>
 <context>

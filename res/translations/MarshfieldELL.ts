@@ -145,7 +145,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έ&amp;τος:</translation>
     </message>
 </context>
 <context>
@@ -294,11 +294,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Import Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;ισαγωγή ονομάτων…</translation>
     </message>
     <message>
         <source>&amp;Export Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;ξαγωγή ονομάτων…</translation>
     </message>
 </context>
 <context>
@@ -444,15 +444,15 @@ No program to show PDF files was found; open it with one of your choice.</source
     <name>CsvFile</name>
     <message>
         <source>Line %1: a field opens with a quotation mark that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %1: ένα πεδίο αρχίζει με εισαγωγικό που δεν κλείνει πουθενά.</translation>
     </message>
     <message>
         <source>Line %1: a field has more text after its closing quotation mark. Put the whole field inside the quotation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %1: ένα πεδίο έχει κι άλλο κείμενο μετά το εισαγωγικό που το κλείνει. Βάλτε ολόκληρο το πεδίο μέσα σε εισαγωγικά.</translation>
     </message>
     <message>
         <source>Line %1 is not UTF-8 text. Save the file from the spreadsheet as CSV in UTF-8 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γραμμή %1 δεν είναι κείμενο UTF-8. Αποθηκεύστε το αρχείο από το υπολογιστικό φύλλο ως CSV σε UTF-8 και δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -470,120 +470,122 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>NameListFiles</name>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή ονομάτων</translation>
     </message>
     <message>
         <source>%1
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Δεν εισήχθη τίποτα.</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή ονομάτων</translation>
     </message>
     <message>
         <source>The names were saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα ονόματα αποθηκεύτηκαν στο %1.</translation>
     </message>
     <message>
         <source>Are the names to import publishers or elders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα ονόματα προς εισαγωγή είναι ευαγγελιζόμενοι ή πρεσβύτεροι;</translation>
     </message>
     <message>
         <source>Which names do you want to export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποια ονόματα θέλετε να εξαγάγετε;</translation>
     </message>
     <message>
         <source>&amp;Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ευαγγελιζόμενοι</translation>
     </message>
     <message>
         <source>&amp;Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πρεσβύτεροι</translation>
     </message>
     <message>
         <source>Elders to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρεσβύτεροι προς προσθήκη: %1</translation>
     </message>
     <message>
         <source>Publishers to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ευαγγελιζόμενοι προς προσθήκη: %1</translation>
     </message>
     <message>
         <source>Already in the list, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήδη στη λίστα, παραλείφθηκαν: %1</translation>
     </message>
     <message>
         <source>New field service groups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέοι όμιλοι υπηρεσίας αγρού: %1</translation>
     </message>
     <message>
         <source>Families to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Οικογένειες προς προσθήκη: %1</translation>
     </message>
     <message>
         <source>Already in their group, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήδη στον όμιλό τους, παραλείφθηκαν: %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία CSV (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>
     <name>NameLists</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Όνομα</translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Όμιλος</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Οικογένεια</translation>
     </message>
     <message>
         <source>Overseer</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίσκοπος</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοηθός</translation>
     </message>
     <message>
         <source>Line %1 has no name in its first column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γραμμή %1 δεν έχει όνομα στην πρώτη στήλη.</translation>
     </message>
     <message>
         <source>The list would hold more than %1 names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα θα περιείχε περισσότερα από %1 ονόματα.</translation>
     </message>
     <message>
         <source>Line %1 names no field service group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γραμμή %1 δεν αναφέρει όμιλο υπηρεσίας αγρού.</translation>
     </message>
     <message>
         <source>Line %1 names no family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γραμμή %1 δεν αναφέρει οικογένεια.</translation>
     </message>
     <message>
         <source>Line %1 would make more than %2 field service groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Με τη γραμμή %1 θα υπήρχαν περισσότεροι από %2 όμιλοι υπηρεσίας αγρού.</translation>
     </message>
     <message>
         <source>Line %1 would give the group %2 more than %3 families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Με τη γραμμή %1 ο όμιλος «%2» θα είχε περισσότερες από %3 οικογένειες.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2</translation>
     </message>
     <message>
         <source>%1 is too large to be a name list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο %1 είναι πολύ μεγάλο για να είναι λίστα ονομάτων.</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Év:</translation>
     </message>
 </context>
 <context>
@@ -294,11 +294,11 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>&amp;Import Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevek &amp;importálása…</translation>
     </message>
     <message>
         <source>&amp;Export Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevek &amp;exportálása…</translation>
     </message>
 </context>
 <context>
@@ -444,15 +444,15 @@ Nem található PDF-fájlok megjelenítésére alkalmas program; nyissa meg egy 
     <name>CsvFile</name>
     <message>
         <source>Line %1: a field opens with a quotation mark that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: egy mező idézőjellel kezdődik, amely sehol sincs lezárva.</translation>
     </message>
     <message>
         <source>Line %1: a field has more text after its closing quotation mark. Put the whole field inside the quotation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: egy mezőben a záró idézőjel után további szöveg áll. Tegye az egész mezőt idézőjelek közé.</translation>
     </message>
     <message>
         <source>Line %1 is not UTF-8 text. Save the file from the spreadsheet as CSV in UTF-8 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: a szöveg nem UTF-8 kódolású. Mentse a fájlt a táblázatkezelőből UTF-8 kódolású CSV-ként, majd próbálja újra.</translation>
     </message>
 </context>
 <context>
@@ -470,120 +470,122 @@ Vegye fel a meglátogatandó hírnököket, majd készítse el újra a beosztás
     <name>NameListFiles</name>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevek importálása</translation>
     </message>
     <message>
         <source>%1
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Nem történt importálás.</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevek exportálása</translation>
     </message>
     <message>
         <source>The names were saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nevek mentése kész: %1.</translation>
     </message>
     <message>
         <source>Are the names to import publishers or elders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Az importálandó nevek hírnökök vagy vének?</translation>
     </message>
     <message>
         <source>Which names do you want to export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mely neveket szeretné exportálni?</translation>
     </message>
     <message>
         <source>&amp;Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hí&amp;rnökök</translation>
     </message>
     <message>
         <source>&amp;Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vének</translation>
     </message>
     <message>
         <source>Elders to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadandó vének: %1</translation>
     </message>
     <message>
         <source>Publishers to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadandó hírnökök: %1</translation>
     </message>
     <message>
         <source>Already in the list, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Már szerepel a listában, kihagyva: %1</translation>
     </message>
     <message>
         <source>New field service groups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Új szántóföldi szolgálati csoportok: %1</translation>
     </message>
     <message>
         <source>Families to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadandó családok: %1</translation>
     </message>
     <message>
         <source>Already in their group, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Már a csoportjában van, kihagyva: %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájlok (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>
     <name>NameLists</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Név</translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Család</translation>
     </message>
     <message>
         <source>Overseer</source>
-        <translation type="unfinished"></translation>
+        <translation>Felvigyázó</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Segítő</translation>
     </message>
     <message>
         <source>Line %1 has no name in its first column.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: az első oszlopban nincs név.</translation>
     </message>
     <message>
         <source>The list would hold more than %1 names.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista több mint %1 nevet tartalmazna.</translation>
     </message>
     <message>
         <source>Line %1 names no field service group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: nincs megadva szántóföldi szolgálati csoport.</translation>
     </message>
     <message>
         <source>Line %1 names no family.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: nincs megadva család.</translation>
     </message>
     <message>
         <source>Line %1 would make more than %2 field service groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: így több mint %2 szántóföldi szolgálati csoport lenne.</translation>
     </message>
     <message>
         <source>Line %1 would give the group %2 more than %3 families.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: így a(z) „%2” csoportnak több mint %3 családja lenne.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem olvasható (%1): %2</translation>
     </message>
     <message>
         <source>%1 is too large to be a name list.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl (%1) túl nagy ahhoz, hogy névlista legyen.</translation>
     </message>
 </context>
 <context>

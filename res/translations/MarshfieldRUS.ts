@@ -145,7 +145,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Год:</translation>
     </message>
 </context>
 <context>
@@ -294,11 +294,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Import Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт имён…</translation>
     </message>
     <message>
         <source>&amp;Export Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт имён…</translation>
     </message>
 </context>
 <context>
@@ -444,15 +444,15 @@ No program to show PDF files was found; open it with one of your choice.</source
     <name>CsvFile</name>
     <message>
         <source>Line %1: a field opens with a quotation mark that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: поле начинается с кавычки, которая нигде не закрывается.</translation>
     </message>
     <message>
         <source>Line %1: a field has more text after its closing quotation mark. Put the whole field inside the quotation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: в поле есть текст после закрывающей кавычки. Заключите всё поле в кавычки.</translation>
     </message>
     <message>
         <source>Line %1 is not UTF-8 text. Save the file from the spreadsheet as CSV in UTF-8 and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 не является текстом в кодировке UTF-8. Сохраните файл из электронной таблицы как CSV в кодировке UTF-8 и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -470,120 +470,122 @@ Add the publishers to be visited, then make the schedule again.</source>
     <name>NameListFiles</name>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт имён</translation>
     </message>
     <message>
         <source>%1
 
 Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Ничего не импортировано.</translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт имён</translation>
     </message>
     <message>
         <source>The names were saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена сохранены в файл %1.</translation>
     </message>
     <message>
         <source>Are the names to import publishers or elders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортируемые имена — это возвещатели или старейшины?</translation>
     </message>
     <message>
         <source>Which names do you want to export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Какие имена вы хотите экспортировать?</translation>
     </message>
     <message>
         <source>&amp;Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Возвещатели</translation>
     </message>
     <message>
         <source>&amp;Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Старейшины</translation>
     </message>
     <message>
         <source>Elders to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет добавлено старейшин: %1</translation>
     </message>
     <message>
         <source>Publishers to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет добавлено возвещателей: %1</translation>
     </message>
     <message>
         <source>Already in the list, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже есть в списке, пропущено: %1</translation>
     </message>
     <message>
         <source>New field service groups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых групп проповеднического служения: %1</translation>
     </message>
     <message>
         <source>Families to add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет добавлено семей: %1</translation>
     </message>
     <message>
         <source>Already in their group, skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже есть в своей группе, пропущено: %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>
     <name>NameLists</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Имя</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Семья</translation>
     </message>
     <message>
         <source>Overseer</source>
-        <translation type="unfinished"></translation>
+        <translation>Надзиратель</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Помощник</translation>
     </message>
     <message>
         <source>Line %1 has no name in its first column.</source>
-        <translation type="unfinished"></translation>
+        <translation>В первом столбце строки %1 нет имени.</translation>
     </message>
     <message>
         <source>The list would hold more than %1 names.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке было бы больше %1 имён.</translation>
     </message>
     <message>
         <source>Line %1 names no field service group.</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке %1 не указана группа проповеднического служения.</translation>
     </message>
     <message>
         <source>Line %1 names no family.</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке %1 не указана семья.</translation>
     </message>
     <message>
         <source>Line %1 would make more than %2 field service groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из-за строки %1 групп проповеднического служения стало бы больше %2.</translation>
     </message>
     <message>
         <source>Line %1 would give the group %2 more than %3 families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из-за строки %1 в группе «%2» стало бы больше %3 семей.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message>
         <source>%1 is too large to be a name list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 слишком велик для списка имён.</translation>
     </message>
 </context>
 <context>
