@@ -1,6 +1,9 @@
+#include "backup/AutomaticBackups.h"
 #include "backup/SettingsCommands.h"
 #include "core/AppProfile.h"
 #include "core/ProfileCommand.h"
+#include "platform/Temporaries.h"
+#include "report/DataFolders.h"
 #include "report/ExportCommand.h"
 #include "report/NameListCommands.h"
 #include "ui/CMarshfieldApp.h"
@@ -120,6 +123,15 @@ int runCommandLine(const QStringList& args, FILE* errorStream)
     return 2;
 }
 
+// A run that was killed cannot tidy up; the next one removes what it left (and only what a process
+// that has ended left).
+void removeWhatKilledRunsLeft()
+{
+    Temporaries::removeStaleWorkFolders();
+    Temporaries::removeStale(GetUserDataFolder());
+    Temporaries::removeStale(AutomaticBackups::defaultFolder());
+}
+
 bool isWindowOption(const QString& arg)
 {
     return arg == QLatin1String("--Restart") || arg == QLatin1String("--quit-when-shown");
@@ -134,6 +146,7 @@ int runWindow(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
     QApplication::setWindowIcon(Icons::application());
     QApplication::setDesktopFileName(QStringLiteral("org.example.marshfield.Marshfield"));
+    removeWhatKilledRunsLeft();
     CMarshfieldApp::Options options;
     // Anywhere on the command line, as the restarting instance puts it.
     options.restart = app.arguments().contains(QStringLiteral("--Restart"));
@@ -170,5 +183,6 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(AppProfile::applicationName());
     QCoreApplication::setOrganizationName(AppProfile::companyName());
     QCoreApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
+    removeWhatKilledRunsLeft();
     return runCommandLine(app->arguments().mid(1), errorStream);
 }

@@ -6,6 +6,7 @@
 #include "core/ScheduleDocument.h"
 #include "platform/FileError.h"
 #include "platform/SystemError.h"
+#include "platform/Temporaries.h"
 #include "platform/ZipArchive.h"
 #include "report/DataFolders.h"
 #include "report/ReportTemplates.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -36,12 +36,14 @@ bool fail(QString* error, const QString& reason)
 }
 
 // A name beside `target` that nothing has yet.
+// Named so that a later backup to the same file removes what a killed one left (libzip adds its own
+// suffix to the file it writes).
 QString partialName(const QString& target)
 {
     const QFileInfo info(target);
+    Temporaries::removeStale(info.absolutePath(), info.fileName());
     for (;;) {
-        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
-                                  QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
+        const QString candidate = Temporaries::siblingName(target);
         if (!QFileInfo::exists(candidate))
             return candidate;
     }
@@ -84,7 +86,7 @@ bool Backup(AppProfile& profile, const QString& archivePath, const UserMessages:
         return fail(error, FileWriteFailureText(target, EACCES));
 
     // The profile goes into a folder of this run's own, so nothing of it is left behind.
-    QTemporaryDir work;
+    QTemporaryDir work(Temporaries::workFolderTemplate());
     if (!work.isValid())
         return fail(error, work.errorString());
     const QString profileFile = work.filePath(ProfileEntry);
@@ -168,7 +170,7 @@ RestoreOutcome Restore(AppProfile& profile, const QString& archivePath, const Us
             }
             // The profile file is read from a folder of this run's own, so an interrupted restore
             // leaves nothing of it in the data folder.
-            QTemporaryDir work;
+            QTemporaryDir work(Temporaries::workFolderTemplate());
             if (!work.isValid())
                 return failed(work.errorString());
             RemovedAtTheEnd extracted{archive.extract(entry.index, work.path())};

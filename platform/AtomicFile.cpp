@@ -1,8 +1,9 @@
 #include "AtomicFile.h"
 
+#include "Temporaries.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -39,13 +40,13 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
     if (exists && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return {AtomicWriteResult::ExistingFileProtected, EACCES};
 
+    // What a killed earlier write of this file left beside it goes first.
     const QFileInfo info(path);
+    Temporaries::removeStale(info.absolutePath(), info.fileName());
     int fd = -1;
     QByteArray temporary;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary =
-            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
-                              QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
+        temporary = QFile::encodeName(Temporaries::siblingName(path));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return {AtomicWriteResult::WriteFailed, errno};

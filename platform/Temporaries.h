@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Temporary files and folders that carry the id of the process that made them, so that a later
+// run can tell what a killed process left behind from what another running one is still writing,
+// and remove only the former.
+namespace Temporaries {
+
+// A name beside `target` for a file written before it takes the target's place:
+// ".<name>.<pid>.<random>.tmp". Hidden, so a folder listing does not show it.
+QString siblingName(const QString& target);
+
+// Removes such files in `folder` whose process has ended, and what a library appended to their
+// names while writing them (".tmp.XXXXXX"). With `targetName`, only those beside that file.
+void removeStale(const QString& folder, const QString& targetName = QString());
+
+// A QTemporaryDir template for a private work folder of this process in the temporary folder,
+// and the removal of such folders whose process has ended.
+QString workFolderTemplate();
+void removeStaleWorkFolders();
+
+} // namespace Temporaries

@@ -1,0 +1,72 @@
+#include "platform/Temporaries.h"
+#include "platform/AtomicFile.h"
+
+#include "tests/support/IsolatedEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+QStringList hiddenFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+using StaleTemporaries = IsolatedEnvironment;
+
+TEST_F(StaleTemporaries, OnlyWhatAnEndedProcessLeftIsRemoved)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ended.waitForFinished();
+    const QString alive = QString::number(::getppid());
+    const QString dead = QString::number(gone);
+    const QString mine = QString::number(QCoreApplication::applicationPid());
+    for (const QString& name :
+         {QStringLiteral(".report.xml.") + dead + QStringLiteral(".k3x9.tmp"),
+          QStringLiteral(".Backup.zip.") + dead + QStringLiteral(".a1.tmp.Xy12Zq"), // libzip's own suffix
+          QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
+          QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml"),
+          QStringLiteral(".notes.tmp"), QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp")})
+        writeFile(QStringLiteral("out/") + name, "x");
+
+    Temporaries::removeStale(path(QStringLiteral("out")), QStringLiteral("report.xml"));
+    EXPECT_EQ(hiddenFiles(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral(".Backup.zip.") + dead + QStringLiteral(".a1.tmp.Xy12Zq"),
+                           QStringLiteral(".notes.tmp"), QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp"),
+                           QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
+                           QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"),
+                           QStringLiteral("report.xml")}));
+    Temporaries::removeStale(path(QStringLiteral("out")));
+    EXPECT_EQ(hiddenFiles(path(QStringLiteral("out"))),
+              (QStringList{
+                  QStringLiteral(".notes.tmp"), QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
+                  QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
+
+    // A write of a file clears what a killed write of it left.
+    writeFile(QStringLiteral("out/.new.xml.") + dead + QStringLiteral(".q.tmp"), "half");
+    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("out/new.xml")), "whole").ok());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out/.new.xml.")) + dead + QStringLiteral(".q.tmp")));
+
+    // Work folders in the temporary folder, likewise.
+    QTemporaryDir own(Temporaries::workFolderTemplate());
+    ASSERT_TRUE(own.isValid());
+    QDir().mkpath(QDir::tempPath() + QStringLiteral("/marshfield-work-") + dead + QStringLiteral("-AbC123/sub"));
+    QDir().mkpath(QDir::tempPath() + QStringLiteral("/marshfield-work-") + alive + QStringLiteral("-AbC123"));
+    Temporaries::removeStaleWorkFolders();
+    EXPECT_TRUE(QFileInfo::exists(own.path()));
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir::tempPath() + QStringLiteral("/marshfield-work-") + dead + QStringLiteral("-AbC123")));
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir::tempPath() + QStringLiteral("/marshfield-work-") + alive + QStringLiteral("-AbC123")));
+}
