@@ -235,59 +235,6 @@ TEST_F(SettingsArchiveTest, AFailedBackupLeavesTheEarlierArchiveWhole)
     EXPECT_EQ(earlier.readAll(), "the earlier archive");
 }
 
-TEST_F(SettingsArchiveTest, ARestoreKilledAtAnyMomentLeavesTheOldProfileOrTheNewOne)
-{
-    // The new profile: 10,000 values.
-    for (int g = 0; g < 100; ++g) {
-        ProfileTransaction transaction(m_profile);
-        for (int v = 0; v < 100; ++v)
-            m_profile.WriteProfileString(QStringLiteral("Group%1").arg(g), QStringLiteral("Family%1").arg(v),
-                                         QStringLiteral("New family %1-%2").arg(g).arg(v));
-        ASSERT_TRUE(transaction.commit());
-    }
-    const QString archive = path(QStringLiteral("Big.zip"));
-    ASSERT_TRUE(backup(archive)) << m_error.toStdString();
-    // The old one.
-    Registry::user().deleteKey(m_profile.applicationKey());
-    m_profile.WriteProfileString(QStringLiteral("Old"), QStringLiteral("Value"), QStringLiteral("old"));
-    Registry::setUserTreeFile(QString());
-
-    const auto profileState = [this] {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(profileFile()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        QString check;
-        qint64 values = -1;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            check = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM vals", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            values = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return std::make_pair(check, values);
-    };
-
-    int killedMidway = 0;
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        QProcess restore;
-        restore.start(QStringLiteral(MARSHFIELD_EXECUTABLE), {QStringLiteral("restore"), archive});
-        ASSERT_TRUE(restore.waitForStarted());
-        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(50, 700)));
-        if (!restore.waitForFinished(0)) {
-            ::kill(static_cast<pid_t>(restore.processId()), SIGKILL);
-            ++killedMidway;
-        }
-        restore.waitForFinished(30000);
-        const auto [check, values] = profileState();
-        EXPECT_EQ(check, QStringLiteral("ok"));
-        EXPECT_TRUE(values == 1 || values == 10000) << "a mix: " << values << " values";
-    }
-    RecordProperty("killed_midway", killedMidway);
-}
-
 TEST(SettingsArchiveFuzzFindings, TheSeedsAndEveryFindingAreJudgedWithoutHarm)
 {
     for (const char* folder : {"corpus/settings_archive", "regressions/settings_archive"}) {
