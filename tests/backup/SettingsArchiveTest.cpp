@@ -11,16 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <zip.h>
-
-#include <sqlite3.h>
-
-#include <chrono>
-#include <csignal>
-#include <thread>
 
 namespace {
 
