@@ -2,13 +2,19 @@
 
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
+#include "platform/SystemError.h"
+#include "platform/Temporaries.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +58,8 @@ bool CHTTPDownloader::Download()
         const bool existed = QFileInfo::exists(fileToDownloadInto);
         bool opened = false;
         result = transfer(opened);
+        if (m_intoTemporary && opened)
+            result = finishTemporary(result);
         m_file.close();
         if (!result && !existed && QFileInfo::exists(fileToDownloadInto))
             QFile::remove(fileToDownloadInto);
@@ -93,11 +101,34 @@ bool CHTTPDownloader::transfer(bool& fileOpened)
     return sendUntilAnswered() && receiveBody();
 }
 
+bool CHTTPDownloader::finishTemporary(bool arrived)
+{
+    const QString temporary = m_file.fileName();
+    // On disk before it replaces anything: a crash just after must not leave an empty file.
+    if (arrived && (!m_file.flush() || ::fsync(m_file.handle()) != 0)) {
+        HandleError(kReadError, m_file.errorString());
+        arrived = false;
+    }
+    m_file.close();
+    if (arrived &&
+        ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileToDownloadInto).constData()) != 0) {
+        HandleError(kFileOpenError, systemErrorText(errno));
+        arrived = false;
+    }
+    if (!arrived)
+        QFile::remove(temporary);
+    return arrived;
+}
+
 bool CHTTPDownloader::openTargetFile()
 {
-    m_file.setFileName(fileToDownloadInto);
-    const bool keep = startPosition > 0 && m_file.exists();
-    if (!m_file.open(keep ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const bool keep = startPosition > 0 && QFileInfo::exists(fileToDownloadInto);
+    m_intoTemporary = !keep;
+    if (m_intoTemporary)
+        Temporaries::removeStale(QFileInfo(fileToDownloadInto).absolutePath(),
+                                 QFileInfo(fileToDownloadInto).fileName());
+    m_file.setFileName(m_intoTemporary ? Temporaries::siblingName(fileToDownloadInto) : fileToDownloadInto);
+    if (!m_file.open(keep ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         HandleError(kFileOpenError, m_file.errorString());
         return false;
     }

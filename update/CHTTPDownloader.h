@@ -97,6 +97,9 @@ protected:
 private:
     bool transfer(bool& fileOpened);
     bool openTargetFile();
+    // Puts a new download in the target's place when it arrived, else removes it; false when it
+    // did not arrive or could not be put there.
+    bool finishTemporary(bool arrived);
     bool sendUntilAnswered();
     bool receiveBody();
     void drainBody();
@@ -106,4 +109,8 @@ private:
     bool m_connected = false;
     QUrl m_url;
     QFile m_file;
+    // A new download goes into a file of its own beside the target and takes the target's place
+    // only when it has arrived, so a failed one (a full disk, a broken connection) leaves an earlier
+    // file whole. A resumed one continues the target itself.
+    bool m_intoTemporary = false;
 };

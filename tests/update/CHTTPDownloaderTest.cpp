@@ -4,7 +4,9 @@
 #include "update/CHTTPDownloader.h"
 
 #include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/ScratchMount.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -146,11 +148,39 @@ TEST_F(CHTTPDownloaderTest, AFailedTransferReportsOnceAndRemovesTheFileItMade)
         EXPECT_TRUE(engine.errors[0].startsWith(c.error)) << c.name << ": " << engine.errors[0].toStdString();
         EXPECT_FALSE(QFile::exists(target())) << c.name;
     }
-    // A file that was there before is left as the transfer left it.
+    // A file that was there before is left whole.
     writeFile(QStringLiteral("download.bin"), "earlier");
     RecordingDownloader engine;
     EXPECT_FALSE(download(engine, m_server.url(QStringLiteral("/missing"))));
-    EXPECT_TRUE(QFile::exists(target()));
+    EXPECT_EQ(downloaded(), QByteArray("earlier"));
+}
+
+TEST_F(CHTTPDownloaderTest, ADownloadThatDoesNotFitOnTheDiskLeavesTheEarlierFileWhole)
+{
+    ScratchMount disk(path(QStringLiteral("disk")), 64);
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString into = disk.folder() + QStringLiteral("/MarshfieldSetup.deb");
+    writeFile(QStringLiteral("disk/MarshfieldSetup.deb"), "the earlier package");
+    RecordingDownloader engine;
+    engine.urlToDownload = m_server.url(QStringLiteral("/file?size=200000"));
+    engine.fileToDownloadInto = into;
+    EXPECT_FALSE(engine.Download());
+    ASSERT_EQ(engine.errors.size(), 1u);
+    EXPECT_TRUE(engine.errors[0].contains(QStringLiteral("No space left on device"))) << engine.errors[0].toStdString();
+    QFile earlier(into);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("the earlier package"));
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("MarshfieldSetup.deb")});
+
+    // And into a folder that cannot be written, it fails at once with a clear message.
+    ASSERT_TRUE(disk.makeReadOnly());
+    RecordingDownloader refused;
+    refused.urlToDownload = m_server.url(QStringLiteral("/file?size=10"));
+    refused.fileToDownloadInto = into;
+    EXPECT_FALSE(refused.Download());
+    ASSERT_EQ(refused.errors.size(), 1u);
+    EXPECT_TRUE(refused.errors[0].contains(QStringLiteral("Read-only file system"))) << refused.errors[0].toStdString();
 }
 
 TEST_F(CHTTPDownloaderTest, ServerAndProxyCredentialsAreSentFirstOrOnTheChallenge)
