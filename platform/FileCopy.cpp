@@ -1,8 +1,9 @@
 #include "FileCopy.h"
 
+#include "Temporaries.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -74,9 +75,8 @@ int copyFileKeepingAttributes(const QString& source, const QString& target)
         return EINVAL;
 
     const QFileInfo info(target);
-    const QByteArray temporary =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
-                          QString::number(QRandomGenerator::global()->generate(), 36));
+    Temporaries::removeStale(info.absolutePath(), info.fileName());
+    const QByteArray temporary = QFile::encodeName(Temporaries::siblingName(target));
     FileDescriptor out(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.get() < 0)
         return errno;

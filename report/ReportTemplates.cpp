@@ -62,8 +62,7 @@ void InstallDefaultTemplates()
         if ((targetStatus->st_mode & S_IWUSR) == 0 &&
             ::chmod(targetName.constData(), targetStatus->st_mode | S_IWUSR) != 0)
             throw FileError(errno);
-        if (::unlink(targetName.constData()) != 0)
-            throw FileError(errno);
+        // The copy takes the old one's place only when complete: a full disk leaves the old one.
         copyOrThrow(source, target);
     }
 }

@@ -1,5 +1,9 @@
 #include "PreviewFixture.h"
 
+#include "tests/support/ScratchMount.h"
+
+#include <QDir>
+
 #include <sys/stat.h>
 
 using BrowserTest = PreviewFixture;
@@ -105,4 +109,20 @@ TEST_F(BrowserTest, PrintsTheCurrentPageToPdf)
                        [&](const QString&, const QString& problem) { error = problem; });
     ASSERT_TRUE(waitUntil([&] { return error.has_value(); }));
     EXPECT_TRUE(error->contains(QStringLiteral("could not be written"))) << error->toStdString();
+
+    // A disk too full for the new PDF keeps the earlier one, and leaves nothing of the new one.
+    ScratchMount disk(path(QStringLiteral("disk")), 64);
+    if (!disk.isMounted())
+        return; // the rest needs a file system of its own
+    const QString onDisk = disk.folder() + QStringLiteral("/out.pdf");
+    writeFile(QStringLiteral("disk/out.pdf"), "the earlier PDF");
+    writeFile(QStringLiteral("disk/filler"), QByteArray(62 * 1024, 'f'));
+    error.reset();
+    browser.PrintToPDF(onDisk, [&](const QString&, const QString& problem) { error = problem; });
+    ASSERT_TRUE(waitUntil([&] { return error.has_value(); }));
+    EXPECT_TRUE(error->contains(QStringLiteral("No space left on device"))) << error->toStdString();
+    QFile earlier(onDisk);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("the earlier PDF"));
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

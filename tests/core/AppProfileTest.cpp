@@ -245,3 +245,44 @@ TEST_F(AppProfileTest, AProfileOnAReadOnlyFileSystemIsReadAndOnlyWritesAreRefuse
     EXPECT_EQ(profile.GetProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder0"), QString()),
               QStringLiteral("Jones"));
 }
+
+TEST_F(AppProfileTest, AFullDiskRefusesTheChangeWholeAndKeepsWhatWasStored)
+{
+    Registry::setUserTreeFile(QString());
+    ScratchMount config(path(QStringLiteral("config")), 512);
+    SKIP_UNLESS_MOUNTED(config);
+    AppProfile profile;
+    profile.SetRegistryKey(AppProfile::companyName());
+    ASSERT_TRUE(
+        profile.WriteProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder0"), QStringLiteral("Jones")));
+    // Nearly full: what is left cannot take the change below.
+    QFile filler(path(QStringLiteral("config/filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    QFile::resize(filler.fileName(), filler.size() - 64 * 1024);
+
+    bool committed = true;
+    {
+        ProfileTransaction transaction(profile);
+        for (int i = 0; i < 400; ++i)
+            profile.WriteProfileString(QStringLiteral("Group%1").arg(i), QStringLiteral("Family0"),
+                                       QString(1000, QLatin1Char('x')));
+        committed = transaction.commit();
+    }
+    EXPECT_FALSE(committed);
+    ASSERT_FALSE(m_messages.empty());
+    EXPECT_TRUE(m_messages.back().second.contains(QStringLiteral("full"), Qt::CaseInsensitive))
+        << m_messages.back().second.toStdString();
+
+    Registry::setUserTreeFile(QString());
+    AppProfile later;
+    later.SetRegistryKey(AppProfile::companyName());
+    EXPECT_EQ(later.GetProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder0"), QString()),
+              QStringLiteral("Jones"));
+    EXPECT_EQ(later.GetProfileString(QStringLiteral("Group0"), QStringLiteral("Family0"), QStringLiteral("none")),
+              QStringLiteral("none"));
+    EXPECT_TRUE(later.readProblem().isEmpty()) << later.readProblem().toStdString();
+}

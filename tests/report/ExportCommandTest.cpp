@@ -4,7 +4,9 @@
 #include "platform/Registry.h"
 
 #include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/ScratchMount.h"
 
+#include <QDir>
 #include <QTextStream>
 #include <QUrl>
 
@@ -158,6 +160,32 @@ TEST_F(ExportCommandTest, UsageErrorsAndMissingTemplates)
     EXPECT_EQ(run(args(QStringLiteral("elderly"))), 1);
     EXPECT_TRUE(m_err.contains(QStringLiteral("no publishers"))) << m_err.toStdString();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.xml"))));
+}
+
+TEST_F(ExportCommandTest, AFullOrReadOnlyFolderKeepsTheEarlierReport)
+{
+    storeElderlyRota();
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    ScratchMount disk(path(QStringLiteral("disk")), 64);
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString report = disk.folder() + QStringLiteral("/Schedule.xml");
+    writeFile(QStringLiteral("disk/Schedule.xml"), "the earlier report");
+    writeFile(QStringLiteral("disk/filler"), QByteArray(60 * 1024, 'f'));
+    const QStringList toDisk{QStringLiteral("elderly"), QStringLiteral("-o"), report};
+    EXPECT_EQ(run(toDisk), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("No space left on device"))) << m_err.toStdString();
+    QFile earlier(report);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("the earlier report"));
+    earlier.close();
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    QFile::remove(disk.folder() + QStringLiteral("/filler"));
+    ASSERT_TRUE(disk.makeReadOnly());
+    EXPECT_EQ(run(toDisk), 1);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("Read-only file system"))) << m_err.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("the earlier report"));
 }
 
 TEST_F(ExportCommandTest, ATemplateWithAnUpperCaseExtensionIsNamedByItsRealFile)

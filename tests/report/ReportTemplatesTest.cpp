@@ -4,6 +4,7 @@
 #include "report/DataFolders.h"
 
 #include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/ScratchMount.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -114,6 +115,39 @@ TEST_F(ReportTemplatesTest, MissingFilesStopAtTheFirstThatIsNowhere)
     }
     EXPECT_TRUE(QFile::exists(user(QStringLiteral("ElderlyInfirm-Schedule-v1.xsl"))));
     EXPECT_FALSE(QFile::exists(user(QStringLiteral("Shepherd-Schedule-v1.xsl"))));
+}
+
+TEST_F(ReportTemplatesTest, AFullOrReadOnlyDataFolderKeepsTheTemplatesThatAreThere)
+{
+    ScratchMount data(dataHome() + QStringLiteral("/Marshfield"), 64);
+    SKIP_UNLESS_MOUNTED(data);
+    for (const QString& file : DefaultTemplateFiles()) {
+        writeFile(QStringLiteral("data/Marshfield/") + file, "older " + file.toUtf8());
+        setModified(user(file), m_old);
+    }
+    // Newer defaults, too large for what is left on the disk.
+    for (const QString& file : DefaultTemplateFiles())
+        writeCommon(file, QByteArray(200 * 1024, 'n'), m_new);
+    try {
+        InstallDefaultTemplates();
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code(), static_cast<quint32>(ENOSPC));
+        EXPECT_EQ(error.message(), QStringLiteral("No space left on device"));
+    }
+    for (const QString& file : DefaultTemplateFiles())
+        EXPECT_EQ(content(user(file)), "older " + file.toUtf8()) << file.toStdString();
+    EXPECT_EQ(QDir(GetUserDataFolder()).entryList(QDir::Files | QDir::Hidden).size(), DefaultTemplateFiles().size());
+
+    ASSERT_TRUE(data.makeReadOnly());
+    try {
+        InstallDefaultTemplates();
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code(), static_cast<quint32>(EROFS));
+    }
+    for (const QString& file : DefaultTemplateFiles())
+        EXPECT_EQ(content(user(file)), "older " + file.toUtf8()) << file.toStdString();
 }
 
 TEST_F(ReportTemplatesTest, AUserFolderThatCannotBeMadeThrows)
