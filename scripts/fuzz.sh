@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a while: scripts/fuzz.sh TARGET [SECONDS]
-#   TARGET: registry_backup, settings_archive, ini_file or csv_reader (the files fuzz/<TARGET>_fuzz.cpp)
+#   TARGET: registry_backup, settings_archive, ini_file, csv_reader or version_file (the files fuzz/<TARGET>_fuzz.cpp)
 # Builds build/fuzz with clang and libFuzzer (installing clang when it is missing), starts from the
 # seeds in fuzz/corpus/TARGET and leaves what it finds in build/fuzz/findings/TARGET. A crash found
 # there belongs in fuzz/regressions/TARGET, where the normal tests replay it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?"say which target: registry_backup, settings_archive, ini_file or csv_reader"}
+target=${1:?"say which target: registry_backup, settings_archive, ini_file, csv_reader or version_file"}
 seconds=${2:-300}
 scripts/deps.sh
 if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed'; then

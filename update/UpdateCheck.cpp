@@ -169,6 +169,24 @@ double RoundVersion(double version)
     return (hundredths >= 0 ? std::floor(hundredths + 0.5) : std::floor(hundredths - 0.5)) / 100;
 }
 
+std::optional<UpdateOffer> ReadVersionFile(const QByteArray& versionFile, const QString& languageCode)
+{
+    const IniFile ini = IniFile::parse(versionFile);
+    const std::optional<double> latest =
+        ReadVersionNumber(ini.value(kSection, QStringLiteral("LatestVersion")).value_or(QString()));
+    if (!latest)
+        return std::nullopt;
+    UpdateOffer offer;
+    offer.latest = RoundVersion(*latest);
+    offer.latestText = ini.value(kSection, QStringLiteral("LatestVersionString")).value_or(QString()).left(259);
+    const int languages =
+        std::min(ini.value(kSection, QStringLiteral("Languages")).value_or(QString()).toInt(), kMostLanguages);
+    for (int i = 1; i <= languages && !offer.inThisLanguage; ++i)
+        offer.inThisLanguage =
+            ini.value(kSection, QStringLiteral("Language%1").arg(i)).value_or(QString()).left(259) == languageCode;
+    return offer;
+}
+
 UpdateCheckResult RunUpdateCheck(UpdateCheckHost& host, const QString& siteRoot, const QByteArray& publicKey,
                                  const QString& downloadFolder, UpdateErrorLog& log, const QDateTime& now)
 {
@@ -191,24 +209,16 @@ UpdateCheckResult RunUpdateCheck(UpdateCheckHost& host, const QString& siteRoot,
         return result;
     }
 
-    const IniFile ini = IniFile::parse(versionFile);
-    const std::optional<double> latestRead =
-        ReadVersionNumber(ini.value(kSection, QStringLiteral("LatestVersion")).value_or(QString()));
-    if (!latestRead)
+    const std::optional<UpdateOffer> offer = ReadVersionFile(versionFile, ResourceSource::GetLanguageCode(true));
+    if (!offer)
         return result; // nothing logged: the file came, but says nothing usable
-    const QString latestText = ini.value(kSection, QStringLiteral("LatestVersionString")).value_or(QString()).left(259);
-    const double latest = RoundVersion(*latestRead);
+    const double latest = offer->latest;
+    const QString& latestText = offer->latestText;
 
     if (latest == running) {
         host.inform(format(kUpToDate, latestText));
     } else if (latest > running) {
-        const QString code = ResourceSource::GetLanguageCode(true);
-        const int languages =
-            std::min(ini.value(kSection, QStringLiteral("Languages")).value_or(QString()).toInt(), kMostLanguages);
-        bool listed = false;
-        for (int i = 1; i <= languages && !listed; ++i)
-            listed = ini.value(kSection, QStringLiteral("Language%1").arg(i)).value_or(QString()).left(259) == code;
-        if (!listed) {
+        if (!offer->inThisLanguage) {
             host.inform(format(kNotInThisLanguage, QString::number(latest, 'f', 2)));
         } else {
             result.offered = true;

@@ -62,5 +62,15 @@ UpdateCheckResult RunUpdateCheck(UpdateCheckHost& host, const QString& siteRoot,
 // A version as "%lf" reads it: the number at the start of the text, with a point whatever the
 // locale ("22.0.0" is 22.0); nothing when the text does not start with a number.
 std::optional<double> ReadVersionNumber(const QString& text);
+
+// What the site's version file offers: the newest version (rounded to two places), its text for the
+// user, and whether it is published in the interface language (`languageCode`, "DEU"). Nothing when
+// the file names no version that can be read.
+struct UpdateOffer {
+    double latest = 0;
+    QString latestText;
+    bool inThisLanguage = false;
+};
+std::optional<UpdateOffer> ReadVersionFile(const QByteArray& versionFile, const QString& languageCode);
 // Rounded to two decimals as the check compares it.
 double RoundVersion(double version);

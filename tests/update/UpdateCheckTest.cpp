@@ -6,7 +6,9 @@
 
 #include "tests/support/IsolatedEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -223,4 +225,26 @@ TEST(UpdateVersion, NumbersAreReadWithAPointWhateverTheLocale)
     EXPECT_EQ(RoundVersion(22.004), 22.0);
     EXPECT_EQ(RoundVersion(22.005), 22.01);
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(UpdateVersionFile, WhatTheSiteSaysIsReadAndTheFuzzSeedsAndFindingsDoNoHarm)
+{
+    const std::optional<UpdateOffer> offer =
+        ReadVersionFile("[Marshfield Update]\r\nLatestVersion=22.005\r\nLatestVersionString=22.0.5\r\nLanguages=2\r\n"
+                        "Language1=ENU\r\nLanguage2=DEU\r\n",
+                        QStringLiteral("DEU"));
+    ASSERT_TRUE(offer.has_value());
+    EXPECT_DOUBLE_EQ(offer->latest, 22.01);
+    EXPECT_EQ(offer->latestText, QStringLiteral("22.0.5"));
+    EXPECT_TRUE(offer->inThisLanguage);
+    EXPECT_FALSE(ReadVersionFile("[Marshfield Update]\nLatestVersionString=23\n", QStringLiteral("DEU")).has_value());
+
+    for (const char* folder : {"corpus/version_file", "regressions/version_file"}) {
+        QDir dir(QStringLiteral(FUZZ_DIR "/") + QString::fromLatin1(folder));
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+            QFile in(file.filePath());
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            (void)ReadVersionFile(in.readAll(), QStringLiteral("DEU"));
+        }
+    }
 }
