@@ -99,6 +99,10 @@ void CElderlyInfirmPage::buildLayout()
     m_numMonths = dropDown(QStringLiteral("numMonths"), settings);
     m_pubPerMonth = dropDown(QStringLiteral("pubPerMonth"), settings);
     m_startPublisher = dropDown(QStringLiteral("startPublisher"), settings);
+    // Sized for names as people have them, not by the longest one: a name of any length must not
+    // push the page wider than the screen.
+    m_startPublisher->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_startPublisher->setMinimumContentsLength(16);
     for (int n = 1; n <= 12; ++n)
         m_numMonths->addItem(QString::number(n));
     for (int n = 1; n <= 5; ++n)

@@ -80,6 +80,9 @@ CGroupDlg::CGroupDlg(QWidget* parent, GroupEditor& editor)
     m_shepherdLabel->setObjectName(QStringLiteral("shepherdLabel"));
     m_shepherd = new QComboBox(familiesBox);
     m_shepherd->setObjectName(QStringLiteral("shepherd"));
+    // Sized for names as people have them: a very long one must not widen the dialog off the screen.
+    m_shepherd->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_shepherd->setMinimumContentsLength(16);
     m_shepherd->addItems(editor.shepherdChoices());
     m_shepherdLabel->setBuddy(m_shepherd);
     auto* familyButtons = new QVBoxLayout;

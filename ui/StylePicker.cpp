@@ -19,6 +19,9 @@ StylePicker::StylePicker(const QString& importPrefix, QWidget* parent)
     auto* label = new QLabel(tr("St&yle:"), this);
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("style"));
+    // The page decides the width; a template's long file name must not.
+    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_combo->setMinimumContentsLength(24);
     label->setBuddy(m_combo);
     m_import = new QToolButton(this);
     m_import->setObjectName(QStringLiteral("importTemplates"));

@@ -340,3 +340,23 @@ TEST_F(CElderlyInfirmPageTest, AFileWithAFaultIsRefusedNamingTheLine)
     m_page->importNames();
     EXPECT_EQ(m_prompts.shown.size(), 1u);
 }
+
+TEST_F(CElderlyInfirmPageTest, NamesOfAnyLengthAndContentAreShownWithoutWideningThePage)
+{
+    const QString long100k(100000, QLatin1Char('A'));
+    const QString rightToLeft = QStringLiteral("\u202Eevil\u202C \u200F\u0639\u0627\u0626\u0634\u0629\u200E");
+    const QString control = QStringLiteral("Tab\there\u0001\u0007bell");
+    storeList(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers"), QStringLiteral("Publisher"),
+              {long100k, rightToLeft, control, QStringLiteral("Normal")});
+    storeList(QStringLiteral("ElderElderly"), QStringLiteral("NumberElders"), QStringLiteral("Elder"), {long100k});
+    openPage();
+    EXPECT_EQ(publishers()->count(), 4);
+    EXPECT_EQ(combo("startPublisher")->count(), 4);
+    EXPECT_TRUE(itemsOf(publishers()).contains(long100k));
+    EXPECT_TRUE(itemsOf(publishers()).contains(rightToLeft));
+    // The page still fits a screen: its widths do not follow the longest name.
+    EXPECT_LT(m_page->minimumSizeHint().width(), 1200);
+    EXPECT_LT(m_page->sizeHint().width(), 1200);
+    const ElderlyInfirmScheduleRequest request = m_page->scheduleRequest();
+    EXPECT_TRUE(request.publishers.contains(long100k));
+}
