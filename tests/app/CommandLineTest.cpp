@@ -86,6 +86,23 @@ TEST_F(CommandLine, BackupListNamesTheAutomaticArchivesNewestFirst)
                               QStringLiteral("Marshfield-2026-12-30-0900.zip\n"));
 }
 
+TEST_F(CommandLine, ArgumentsThatAreNotUtf8AreStoredWithoutHarm)
+{
+    // The shell passes the bytes as they are; the program sees replacement characters.
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" profile set Group0 Group --text \"$(printf 'A\\377\\376B\\001')\""),
+                 QStringLiteral(MARSHFIELD_EXECUTABLE)});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().constData();
+    const Result stored = runMarshfield(
+        {QStringLiteral("profile"), QStringLiteral("get"), QStringLiteral("Group0"), QStringLiteral("Group")});
+    EXPECT_EQ(stored.status, 0);
+    EXPECT_TRUE(stored.out.startsWith(QLatin1Char('A'))) << stored.out.toStdString();
+    EXPECT_TRUE(stored.out.contains(QChar(0xFFFD))) << stored.out.toStdString();
+}
+
 TEST_F(CommandLine, HelpAndBadUsage)
 {
     const Result help = runMarshfield({QStringLiteral("--help")});
