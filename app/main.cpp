@@ -127,9 +127,12 @@ int runCommandLine(const QStringList& args, FILE* errorStream)
 // that has ended left).
 void removeWhatKilledRunsLeft()
 {
+    Temporaries::joinRunningPrograms();
     Temporaries::removeStaleWorkFolders();
     Temporaries::removeStale(GetUserDataFolder());
     Temporaries::removeStale(AutomaticBackups::defaultFolder());
+    // The report files of previews and page exports, which a run deletes when it is done with them.
+    Temporaries::removeIfAlone(GetUserDataFolder(), QStringLiteral("VRE*.XML"));
 }
 
 bool isWindowOption(const QString& arg)

@@ -1,5 +1,7 @@
 #include "Temporaries.h"
 
+#include "KnownFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -46,6 +50,43 @@ void Temporaries::removeStale(const QString& folder, const QString& targetName)
         if (processHasEnded(match.captured(2).toLongLong()))
             QFile::remove(dir.filePath(name));
     }
+}
+
+namespace {
+
+// Held shared by every running program, for its whole life; the kernel lets go of it when a
+// process ends however it ends.
+int& runningMarker()
+{
+    static int descriptor = -1;
+    return descriptor;
+}
+
+} // namespace
+
+void Temporaries::joinRunningPrograms()
+{
+    int& marker = runningMarker();
+    if (marker >= 0)
+        return;
+    const QByteArray path =
+        QFile::encodeName(KnownFolders::runtimeFolder() + QStringLiteral("/marshfield-running.lock"));
+    marker = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (marker >= 0 && ::flock(marker, LOCK_SH) != 0) {
+        ::close(marker);
+        marker = -1;
+    }
+}
+
+void Temporaries::removeIfAlone(const QString& folder, const QString& pattern)
+{
+    const int marker = runningMarker();
+    if (marker < 0 || ::flock(marker, LOCK_EX | LOCK_NB) != 0)
+        return;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({pattern}, QDir::Files))
+        QFile::remove(dir.filePath(name));
+    ::flock(marker, LOCK_SH);
 }
 
 QString Temporaries::workFolderTemplate()

@@ -20,4 +20,10 @@ void removeStale(const QString& folder, const QString& targetName = QString());
 QString workFolderTemplate();
 void removeStaleWorkFolders();
 
+// Files whose names cannot carry a process id (the preview's report files, "VRE1A2B.XML"): every
+// run of the program counts itself among the running ones for as long as it lives, and such
+// files matching `pattern` in `folder` are removed only by a run that finds itself the only one.
+void joinRunningPrograms();
+void removeIfAlone(const QString& folder, const QString& pattern);
+
 } // namespace Temporaries

@@ -1,5 +1,6 @@
 #include "platform/Temporaries.h"
 #include "platform/AtomicFile.h"
+#include "platform/KnownFolders.h"
 
 #include "tests/support/IsolatedEnvironment.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -69,4 +71,28 @@ TEST_F(StaleTemporaries, OnlyWhatAnEndedProcessLeftIsRemoved)
         QFileInfo::exists(QDir::tempPath() + QStringLiteral("/marshfield-work-") + dead + QStringLiteral("-AbC123")));
     EXPECT_TRUE(
         QFileInfo::exists(QDir::tempPath() + QStringLiteral("/marshfield-work-") + alive + QStringLiteral("-AbC123")));
+}
+
+TEST_F(StaleTemporaries, FilesWithoutAProcessIdGoOnlyWhenNoOtherRunIsAlive)
+{
+    Temporaries::joinRunningPrograms();
+    const QString data = path(QStringLiteral("data/Marshfield"));
+    writeFile(QStringLiteral("data/Marshfield/VRE1A2B.XML"), "a report of a killed run");
+    writeFile(QStringLiteral("data/Marshfield/Mine.XML"), "not a report file");
+
+    // Another run is alive (it holds its share of the marker): nothing goes.
+    QProcess other;
+    other.start(QStringLiteral("flock"), {QStringLiteral("-s"), QStringLiteral("-o"),
+                                          KnownFolders::runtimeFolder() + QStringLiteral("/marshfield-running.lock"),
+                                          QStringLiteral("sleep"), QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    QThread::msleep(300);
+    Temporaries::removeIfAlone(data, QStringLiteral("VRE*.XML"));
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/VRE1A2B.XML")));
+    other.kill();
+    other.waitForFinished();
+
+    Temporaries::removeIfAlone(data, QStringLiteral("VRE*.XML"));
+    EXPECT_FALSE(QFile::exists(data + QStringLiteral("/VRE1A2B.XML")));
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/Mine.XML")));
 }
