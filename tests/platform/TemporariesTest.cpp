@@ -11,13 +11,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
 
 QStringList hiddenFiles(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -31,6 +34,7 @@ TEST_F(StaleTemporaries, OnlyWhatAnEndedProcessLeftIsRemoved)
     ASSERT_TRUE(ended.waitForStarted());
     const qint64 gone = ended.processId();
     ended.waitForFinished();
+    ASSERT_NE(::kill(static_cast<pid_t>(gone), 0), 0) << "process " << gone << " is still there";
     const QString alive = QString::number(::getppid());
     const QString dead = QString::number(gone);
     const QString mine = QString::number(QCoreApplication::applicationPid());
