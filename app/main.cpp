@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -124,10 +125,10 @@ int runCommandLine(const QStringList& args, FILE* errorStream)
 }
 
 // A run that was killed cannot tidy up; the next one removes what it left (and only what a process
-// that has ended left).
+// that has ended left). Each run first counts itself among the running programs
+// (Temporaries::joinRunningPrograms), so that no other run takes its files for left-overs.
 void removeWhatKilledRunsLeft()
 {
-    Temporaries::joinRunningPrograms();
     Temporaries::removeStaleWorkFolders();
     Temporaries::removeStale(GetUserDataFolder());
     Temporaries::removeStale(AutomaticBackups::defaultFolder());
@@ -149,7 +150,9 @@ int runWindow(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
     QApplication::setWindowIcon(Icons::application());
     QApplication::setDesktopFileName(QStringLiteral("org.example.marshfield.Marshfield"));
-    removeWhatKilledRunsLeft();
+    Temporaries::joinRunningPrograms();
+    // Once the window is up: the folders it lists are not the start's business.
+    QTimer::singleShot(0, &removeWhatKilledRunsLeft);
     CMarshfieldApp::Options options;
     // Anywhere on the command line, as the restarting instance puts it.
     options.restart = app.arguments().contains(QStringLiteral("--Restart"));
@@ -186,6 +189,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(AppProfile::applicationName());
     QCoreApplication::setOrganizationName(AppProfile::companyName());
     QCoreApplication::setApplicationVersion(QStringLiteral(MARSHFIELD_VERSION));
+    Temporaries::joinRunningPrograms();
     removeWhatKilledRunsLeft();
     return runCommandLine(app->arguments().mid(1), errorStream);
 }

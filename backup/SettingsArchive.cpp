@@ -40,8 +40,7 @@ bool fail(QString* error, const QString& reason)
 // suffix to the file it writes).
 QString partialName(const QString& target)
 {
-    const QFileInfo info(target);
-    Temporaries::removeStale(info.absolutePath(), info.fileName());
+    Temporaries::removeStaleBeside(target);
     for (;;) {
         const QString candidate = Temporaries::siblingName(target);
         if (!QFileInfo::exists(candidate))

@@ -6,7 +6,6 @@
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
-#include "platform/KnownFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +42,7 @@ private:
 void prepare(AppProfile& profile)
 {
     profile.SetRegistryKey(AppProfile::companyName());
-    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(profile), KnownFolders::programDataFolder());
+    LoadInterfaceLanguage(profile);
 }
 
 } // namespace

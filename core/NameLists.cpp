@@ -220,10 +220,7 @@ std::optional<std::vector<CsvRow>> NameLists::ReadFile(const QString& path, CsvE
         fail(error, 0, tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return std::nullopt;
     }
-    if (file.size() > kMaxBytes) {
-        fail(error, 0, tr("%1 is too large to be a name list.").arg(QDir::toNativeSeparators(path)));
-        return std::nullopt;
-    }
+    // One byte more than allowed tells a file that is too large, without reading all of it.
     const QByteArray bytes = file.read(kMaxBytes + 1);
     if (bytes.size() > kMaxBytes) {
         fail(error, 0, tr("%1 is too large to be a name list.").arg(QDir::toNativeSeparators(path)));

@@ -43,8 +43,8 @@ struct GroupsPlan {
 // made, with the overseer and assistant of its first row; a row with an overseer or assistant but
 // no family only names its group (Export writes a group without families so). Families are
 // compared without regard to case within their group. A first row reading "Group", or whose first
-// two fields start with "Group" and "Family" (or "Name"), is a header. Fails, naming the line, on a row without a group or without a family, and
-// when a group or the number of groups would grow beyond what the program keeps.
+// two fields start with "Group" and "Family" (or "Name"), is a header. Fails, naming the line, on a row without a group
+// or without a family, and when a group or the number of groups would grow beyond what the program keeps.
 std::optional<GroupsPlan> PlanGroups(const std::vector<CsvRow>& rows, const ShepherdingRota& rota, CsvError* error);
 void ApplyGroups(ShepherdingRota& rota, const GroupsPlan& plan);
 

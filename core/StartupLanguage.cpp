@@ -2,6 +2,9 @@
 
 #include "AppProfile.h"
 #include "LanguageTable.h"
+#include "ResourceSource.h"
+
+#include "platform/KnownFolders.h"
 
 namespace {
 constexpr int kNoLanguageStored = -999;
@@ -14,6 +17,11 @@ int ResolveLanguageNumber(const AppProfile& profile)
     if (number == kNoLanguageStored)
         number = profile.GetMachineProfileInt(QStringLiteral("Options"), QStringLiteral("Language"));
     return Languages::normalized(number);
+}
+
+void LoadInterfaceLanguage(const AppProfile& profile)
+{
+    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(profile), KnownFolders::programDataFolder());
 }
 
 bool StoreLanguageNumber(AppProfile& profile, int number)

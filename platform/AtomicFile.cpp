@@ -41,8 +41,7 @@ AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& byt
         return {AtomicWriteResult::ExistingFileProtected, EACCES};
 
     // What a killed earlier write of this file left beside it goes first.
-    const QFileInfo info(path);
-    Temporaries::removeStale(info.absolutePath(), info.fileName());
+    Temporaries::removeStaleBeside(path);
     int fd = -1;
     QByteArray temporary;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

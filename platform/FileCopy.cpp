@@ -74,8 +74,7 @@ int copyFileKeepingAttributes(const QString& source, const QString& target)
     if (!S_ISREG(attributes.st_mode))
         return EINVAL;
 
-    const QFileInfo info(target);
-    Temporaries::removeStale(info.absolutePath(), info.fileName());
+    Temporaries::removeStaleBeside(target);
     const QByteArray temporary = QFile::encodeName(Temporaries::siblingName(target));
     FileDescriptor out(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.get() < 0)

@@ -37,7 +37,9 @@ QString Temporaries::siblingName(const QString& target)
            QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
 }
 
-void Temporaries::removeStale(const QString& folder, const QString& targetName)
+namespace {
+
+void removeStaleIn(const QString& folder, const QString& targetName)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^\.(.+)\.(\d+)\.[0-9a-z]+\.tmp(\.[A-Za-z0-9]{6})?$)"));
     const QDir dir(folder);
@@ -50,6 +52,19 @@ void Temporaries::removeStale(const QString& folder, const QString& targetName)
         if (processHasEnded(match.captured(2).toLongLong()))
             QFile::remove(dir.filePath(name));
     }
+}
+
+} // namespace
+
+void Temporaries::removeStale(const QString& folder)
+{
+    removeStaleIn(folder, QString());
+}
+
+void Temporaries::removeStaleBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    removeStaleIn(info.absolutePath(), info.fileName());
 }
 
 namespace {

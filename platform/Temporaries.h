@@ -12,8 +12,10 @@ namespace Temporaries {
 QString siblingName(const QString& target);
 
 // Removes such files in `folder` whose process has ended, and what a library appended to their
-// names while writing them (".tmp.XXXXXX"). With `targetName`, only those beside that file.
-void removeStale(const QString& folder, const QString& targetName = QString());
+// names while writing them (".tmp.XXXXXX").
+void removeStale(const QString& folder);
+// The same for the files beside `target` only, before a new one is written there.
+void removeStaleBeside(const QString& target);
 
 // A QTemporaryDir template for a private work folder of this process in the temporary folder,
 // and the removal of such folders whose process has ended.

@@ -5,9 +5,7 @@
 
 #include "core/AppProfile.h"
 #include "core/NameLists.h"
-#include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
-#include "platform/KnownFolders.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -65,7 +63,7 @@ std::optional<Arguments> parse(const QStringList& args, bool output, QString& pr
 bool prepare(AppProfile& profile, const char* command, QTextStream& err)
 {
     profile.SetRegistryKey(AppProfile::companyName());
-    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(profile), KnownFolders::programDataFolder());
+    LoadInterfaceLanguage(profile);
     const QString problem = profile.readProblem();
     if (!problem.isEmpty())
         err << "marshfield " << command << ": " << problem << '\n';

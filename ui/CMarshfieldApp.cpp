@@ -126,7 +126,7 @@ bool CMarshfieldApp::InitInstance()
     // Only the main window is mirrored for Arabic: Qt's own Arabic catalog would otherwise turn
     // every window of the program right to left.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(m_profile), KnownFolders::programDataFolder());
+    LoadInterfaceLanguage(m_profile);
 
     try {
         WaitCursor wait;

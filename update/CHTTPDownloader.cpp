@@ -50,19 +50,12 @@ CHTTPDownloader::~CHTTPDownloader()
 
 bool CHTTPDownloader::Download()
 {
-    bool result = false;
-    if (fileToDownloadInto.isEmpty()) {
-        bool opened = false;
-        result = transfer(opened);
-    } else {
-        const bool existed = QFileInfo::exists(fileToDownloadInto);
-        bool opened = false;
-        result = transfer(opened);
-        if (m_intoTemporary && opened)
+    bool result = runTransfer();
+    // A new download replaces the target only when it arrived; a resumed one stays as far as it got.
+    if (m_file.isOpen()) {
+        if (m_intoTemporary)
             result = finishTemporary(result);
         m_file.close();
-        if (!result && !existed && QFileInfo::exists(fileToDownloadInto))
-            QFile::remove(fileToDownloadInto);
     }
     const std::lock_guard<std::mutex> lock(m_handles);
     m_transfer.reset();
@@ -77,7 +70,7 @@ void CHTTPDownloader::CloseHandles()
         m_transfer->close();
 }
 
-bool CHTTPDownloader::transfer(bool& fileOpened)
+bool CHTTPDownloader::runTransfer()
 {
     {
         const std::lock_guard<std::mutex> lock(m_handles);
@@ -91,11 +84,8 @@ bool CHTTPDownloader::transfer(bool& fileOpened)
         HandleError(kUrlOrInternetError, QStringLiteral("\"%1\" is not a web address.").arg(urlToDownload));
         return false;
     }
-    if (!fileToDownloadInto.isEmpty()) {
-        if (!openTargetFile())
-            return false;
-        fileOpened = true;
-    }
+    if (!fileToDownloadInto.isEmpty() && !openTargetFile())
+        return false;
     if (!OpenInternet() || !Connect() || !OpenRequest())
         return false;
     return sendUntilAnswered() && receiveBody();
@@ -125,8 +115,7 @@ bool CHTTPDownloader::openTargetFile()
     const bool keep = startPosition > 0 && QFileInfo::exists(fileToDownloadInto);
     m_intoTemporary = !keep;
     if (m_intoTemporary)
-        Temporaries::removeStale(QFileInfo(fileToDownloadInto).absolutePath(),
-                                 QFileInfo(fileToDownloadInto).fileName());
+        Temporaries::removeStaleBeside(fileToDownloadInto);
     m_file.setFileName(m_intoTemporary ? Temporaries::siblingName(fileToDownloadInto) : fileToDownloadInto);
     if (!m_file.open(keep ? QIODevice::ReadWrite : QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         HandleError(kFileOpenError, m_file.errorString());

@@ -95,7 +95,7 @@ protected:
     const QUrl& parsedUrl() const { return m_url; }
 
 private:
-    bool transfer(bool& fileOpened);
+    bool runTransfer();
     bool openTargetFile();
     // Puts a new download in the target's place when it arrived, else removes it; false when it
     // did not arrive or could not be put there.

@@ -7,7 +7,6 @@
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
-#include "platform/KnownFolders.h"
 #include "report/DataFolders.h"
 
 #include <QCoreApplication>
@@ -74,7 +73,7 @@ int runUpdateCommand(const QStringList& arguments, QTextStream& out, QTextStream
     const bool download = arguments.front() == QLatin1String("download");
     AppProfile profile;
     profile.SetRegistryKey(AppProfile::companyName());
-    ResourceSource::LoadLanguageLibrary(ResolveLanguageNumber(profile), KnownFolders::programDataFolder());
+    LoadInterfaceLanguage(profile);
 
     const QString dataFolder = GetUserDataFolder();
     UpdateErrorLog log(dataFolder + UpdateSite::ErrorLogName);

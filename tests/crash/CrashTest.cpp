@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -126,6 +127,24 @@ protected:
         return running;
     }
 
+    // Kills `kRuns` runs; before each, `reset` puts the old state back; after each, `judge` checks
+    // what is left and says whether it is the new state. Records how many were killed while running
+    // and how many left the new state.
+    void killRepeatedly(const QString& program, const QStringList& args, qint64 spanMs,
+                        const std::function<void()>& reset, const std::function<bool(int run)>& judge)
+    {
+        int killedMidway = 0;
+        int endedNew = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            reset();
+            killedMidway += runAndKill(program, args, spanMs) ? 1 : 0;
+            endedNew += judge(run) ? 1 : 0;
+        }
+        EXPECT_GT(killedMidway, 0);
+        RecordProperty("killed_midway", killedMidway);
+        RecordProperty("ended_new", endedNew);
+    }
+
     // Files a run makes only for itself: hidden temporaries beside what it writes, and work
     // folders in the temporary folder.
     QStringList temporariesIn(const QStringList& folders) const
@@ -171,20 +190,15 @@ TEST_F(KilledRuns, ALargeSaveOfTheGroupsLeavesTheOldGroupsOrTheNew)
     ASSERT_EQ(after.check, QStringLiteral("ok"));
     ASSERT_GT(after.values, 200 * 40);
 
-    int killedMidway = 0;
-    int endedNew = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        putProfileBack(old);
-        killedMidway += runAndKill(driver, {}, span) ? 1 : 0;
-        const ProfileState state = profileState();
-        EXPECT_EQ(state.check, QStringLiteral("ok")) << "run " << run;
-        EXPECT_TRUE(state.digest == before.digest || state.digest == after.digest)
-            << "run " << run << ": a mix of " << state.values << " values";
-        endedNew += state.digest == after.digest ? 1 : 0;
-    }
-    EXPECT_GT(killedMidway, 0);
-    RecordProperty("killed_midway", killedMidway);
-    RecordProperty("ended_new", endedNew);
+    killRepeatedly(
+        driver, {}, span, [&] { putProfileBack(old); },
+        [&](int run) {
+            const ProfileState state = profileState();
+            EXPECT_EQ(state.check, QStringLiteral("ok")) << "run " << run;
+            EXPECT_TRUE(state.digest == before.digest || state.digest == after.digest)
+                << "run " << run << ": a mix of " << state.values << " values";
+            return state.digest == after.digest;
+        });
     startAgain();
     EXPECT_EQ(QDir(path(QStringLiteral("config/BrambleWare/Marshfield")))
                   .entryList(QDir::Files | QDir::Hidden)
@@ -221,20 +235,15 @@ TEST_F(KilledRuns, ARestoreOfTenThousandValuesLeavesTheOldProfileOrTheNew)
     const qint64 span = timeRun(program, restore);
     ASSERT_EQ(profileState().digest, restored.digest);
 
-    int killedMidway = 0;
-    int endedNew = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        putProfileBack(old);
-        killedMidway += runAndKill(program, restore, span) ? 1 : 0;
-        const ProfileState state = profileState();
-        EXPECT_EQ(state.check, QStringLiteral("ok")) << "run " << run;
-        EXPECT_TRUE(state.digest == before.digest || state.digest == restored.digest)
-            << "run " << run << ": a mix of " << state.values << " values";
-        endedNew += state.digest == restored.digest ? 1 : 0;
-    }
-    EXPECT_GT(killedMidway, 0);
-    RecordProperty("killed_midway", killedMidway);
-    RecordProperty("ended_new", endedNew);
+    killRepeatedly(
+        program, restore, span, [&] { putProfileBack(old); },
+        [&](int run) {
+            const ProfileState state = profileState();
+            EXPECT_EQ(state.check, QStringLiteral("ok")) << "run " << run;
+            EXPECT_TRUE(state.digest == before.digest || state.digest == restored.digest)
+                << "run " << run << ": a mix of " << state.values << " values";
+            return state.digest == restored.digest;
+        });
     startAgain();
     const QStringList left =
         temporariesIn({GetUserDataFolder(), path(QStringLiteral("config/BrambleWare/Marshfield"))});
@@ -281,21 +290,19 @@ TEST_F(KilledRuns, AnExportOverAReportLeavesTheOldReportOrTheWholeNewOne)
     written.close();
     ASSERT_GT(newReport.size(), 100000);
 
-    int killedMidway = 0;
-    int endedNew = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        writeFile(QStringLiteral("reports/Schedule.xml"), oldReport);
-        killedMidway += runAndKill(program, exportArgs, span) ? 1 : 0;
-        QFile file(report);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "run " << run;
-        const QByteArray content = file.readAll();
-        EXPECT_TRUE(content == oldReport || content == newReport)
-            << "run " << run << ": " << content.size() << " bytes, neither the old report nor the new one";
-        endedNew += content == newReport ? 1 : 0;
-    }
-    EXPECT_GT(killedMidway, 0);
-    RecordProperty("killed_midway", killedMidway);
-    RecordProperty("ended_new", endedNew);
+    killRepeatedly(
+        program, exportArgs, span, [&] { writeFile(QStringLiteral("reports/Schedule.xml"), oldReport); },
+        [&](int run) {
+            QFile file(report);
+            if (!file.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << "run " << run << ": the report is gone";
+                return false;
+            }
+            const QByteArray content = file.readAll();
+            EXPECT_TRUE(content == oldReport || content == newReport)
+                << "run " << run << ": " << content.size() << " bytes, neither the old report nor the new one";
+            return content == newReport;
+        });
 
     // The next export of that report clears what killed ones left beside it.
     timeRun(program, exportArgs);

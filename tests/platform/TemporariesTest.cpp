@@ -46,7 +46,7 @@ TEST_F(StaleTemporaries, OnlyWhatAnEndedProcessLeftIsRemoved)
           QStringLiteral(".notes.tmp"), QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp")})
         writeFile(QStringLiteral("out/") + name, "x");
 
-    Temporaries::removeStale(path(QStringLiteral("out")), QStringLiteral("report.xml"));
+    Temporaries::removeStaleBeside(path(QStringLiteral("out/report.xml")));
     EXPECT_EQ(hiddenFiles(path(QStringLiteral("out"))),
               (QStringList{QStringLiteral(".Backup.zip.") + dead + QStringLiteral(".a1.tmp.Xy12Zq"),
                            QStringLiteral(".notes.tmp"), QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp"),
