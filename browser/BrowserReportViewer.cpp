@@ -19,6 +19,12 @@ bool BrowserReportViewer::exportPdf(const QString& reportFile, const QString& pd
     return RenderReportToPdf(reportFile, pdfFile, error);
 }
 
+bool BrowserReportViewer::exportPdfEach(const QString& reportFile, const QString& folder, QStringList* written,
+                                        QString* error)
+{
+    return RenderReportSectionsToPdfs(reportFile, folder, written, error);
+}
+
 extern "C" Q_DECL_EXPORT ReportViewer* marshfield_create_report_viewer()
 {
     return new BrowserReportViewer;

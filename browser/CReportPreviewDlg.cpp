@@ -5,12 +5,18 @@
 #include "report/TemplateCheck.h"
 
 #include "core/ResourceSource.h"
+#include "core/ScheduleSections.h"
 #include "ui/Prompts.h"
+#include "ui/WaitCursor.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -36,22 +42,38 @@ CReportPreviewDlg::CReportPreviewDlg(QWidget* parent, AppProfile& profile, const
     m_saveAsPdf = new QPushButton(tr("&Save as PDF"), this);
     m_saveAsPdf->setObjectName(QStringLiteral("saveAsPdfButton"));
     m_saveAsPdf->setAutoDefault(false);
+    m_saveEach = new QPushButton(tr("Save &Each as PDF\u2026"), this);
+    m_saveEach->setObjectName(QStringLiteral("saveEachAsPdfButton"));
+    m_saveEach->setAutoDefault(false);
+    m_sendByEmail = new QPushButton(tr("Send by E-&mail\u2026"), this);
+    m_sendByEmail->setObjectName(QStringLiteral("sendByEmailButton"));
+    m_sendByEmail->setAutoDefault(false);
     m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setAutoDefault(false);
     connect(m_printPreview, &QPushButton::clicked, this, &CReportPreviewDlg::printPreview);
     connect(m_saveAsPdf, &QPushButton::clicked, this, &CReportPreviewDlg::saveAsPdf);
+    connect(m_saveEach, &QPushButton::clicked, this, &CReportPreviewDlg::saveEachAsPdf);
+    connect(m_sendByEmail, &QPushButton::clicked, this, &CReportPreviewDlg::sendByEmail);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_printPreview);
     buttons->addWidget(m_saveAsPdf);
+    buttons->addWidget(m_saveEach);
+    buttons->addWidget(m_sendByEmail);
     buttons->addStretch(1);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser, 1);
     layout->addLayout(buttons);
     resize(900, 640);
+
+    QFile report(m_reportFile);
+    if (report.open(QIODevice::ReadOnly)) {
+        if (const std::optional<ScheduleHeading> heading = ReadScheduleHeading(report.readAll()))
+            m_displayName = ScheduleDisplayName(*heading);
+    }
 
     connect(m_browser, &CWebBrowser::browserFailed, this, [this](const QString& reason) {
         Prompts::tell(this, Prompts::Icon::Error, reason);
@@ -112,15 +134,45 @@ void CReportPreviewDlg::printPreview()
         QMetaObject::invokeMethod(m_browser, &CWebBrowser::ShowPrintPreview, Qt::QueuedConnection);
 }
 
+namespace {
+
+// The folder of the last PDF saved in this run.
+QString g_lastPdfFolder;
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+} // namespace
+
+QString CReportPreviewDlg::pdfFileName() const
+{
+    return FileNameFromText(m_displayName, tr("Schedule")) + QStringLiteral(".pdf");
+}
+
+QString CReportPreviewDlg::pdfFolder()
+{
+    return g_lastPdfFolder.isEmpty() ? documentsFolder() : g_lastPdfFolder;
+}
+
+QString CReportPreviewDlg::mailFolder()
+{
+    return QDir(documentsFolder()).filePath(QStringLiteral("Marshfield"));
+}
+
 void CReportPreviewDlg::saveAsPdf()
 {
     if (!m_browser->hasWebView())
         return;
-    const std::optional<QString> file = Prompts::current().saveFile(
-        this, ResourceSource::LoadString(kSaveAsPdfTitle),
-        Prompts::nameFilterFromTable(ResourceSource::LoadString(kPdfFilter)), QStringLiteral("pdf"), true);
+    const std::optional<QString> file =
+        Prompts::current().saveFile(this, ResourceSource::LoadString(kSaveAsPdfTitle),
+                                    Prompts::nameFilterFromTable(ResourceSource::LoadString(kPdfFilter)),
+                                    QStringLiteral("pdf"), true, QDir(pdfFolder()).filePath(pdfFileName()));
     if (!file)
         return;
+    g_lastPdfFolder = QFileInfo(*file).absolutePath();
     m_browser->PrintToPDF(*file, [this](const QString& path, const QString& error) {
         // Only a file that was written is opened; anything else is said plainly.
         if (!error.isEmpty()) {
@@ -134,4 +186,87 @@ void CReportPreviewDlg::saveAsPdf()
                               .arg(QDir::toNativeSeparators(path)));
         }
     });
+}
+
+void CReportPreviewDlg::saveEachAsPdf()
+{
+    const std::optional<QString> folder = Prompts::current().chooseFolder(this, tr("Save Each as PDF"), pdfFolder());
+    if (!folder)
+        return;
+    g_lastPdfFolder = *folder;
+    QStringList written;
+    QString error;
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = RenderReportSectionsToPdfs(m_reportFile, *folder, &written, &error);
+    }
+    if (!saved) {
+        Prompts::tell(this, Prompts::Icon::Error, error);
+        return;
+    }
+    Prompts::tell(this, Prompts::Icon::Information,
+                  tr("%n PDF file(s) saved in %1, one for each of the schedule's sheets.", nullptr,
+                     static_cast<int>(written.size()))
+                      .arg(QDir::toNativeSeparators(*folder)));
+}
+
+void CReportPreviewDlg::sendByEmail()
+{
+    if (!m_browser->hasWebView())
+        return;
+    const QString folder = mailFolder();
+    if (!QDir().mkpath(folder)) {
+        Prompts::tell(this, Prompts::Icon::Error,
+                      tr("The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.")
+                          .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    m_browser->PrintToPDF(QDir(folder).filePath(pdfFileName()), [this](const QString& path, const QString& error) {
+        if (!error.isEmpty()) {
+            Prompts::tell(this, Prompts::Icon::Error,
+                          tr("The PDF file %1 could not be written.").arg(QDir::toNativeSeparators(path)) +
+                              QStringLiteral("\n\n") + error);
+            return;
+        }
+        attachToMail(path);
+    });
+}
+
+void CReportPreviewDlg::attachToMail(const QString& pdf)
+{
+    // xdg-email hands the file to the mail program the desktop is set up with.
+    const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (mailer.isEmpty()) {
+        tellWhereSaved(pdf);
+        return;
+    }
+    auto* process = new QProcess(this);
+    process->setProgram(mailer);
+    process->setArguments(
+        {QStringLiteral("--utf8"), QStringLiteral("--subject"), m_displayName, QStringLiteral("--attach"), pdf});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this, [this, process, pdf](int exitCode, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0)
+            tellWhereSaved(pdf);
+        else
+            emit mailProgramStarted(pdf);
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process, pdf](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            process->deleteLater();
+            tellWhereSaved(pdf);
+        }
+    });
+    process->start();
+}
+
+void CReportPreviewDlg::tellWhereSaved(const QString& pdf)
+{
+    Prompts::tell(this, Prompts::Icon::Information,
+                  tr("The schedule was saved as %1.\n\nNo e-mail program could be opened; attach the file to a "
+                     "message in the program you use for e-mail.")
+                      .arg(QDir::toNativeSeparators(pdf)));
 }

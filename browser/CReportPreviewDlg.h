@@ -6,7 +6,8 @@ class CWebBrowser;
 class QPushButton;
 
 // Shows one schedule report as its template makes it, with Print Preview (the browser's print
-// dialog with its preview), Save as PDF and Close. Resizable, and it reopens as it was left.
+// dialog with its preview), Save as PDF, Save Each as PDF (a PDF per elder or group), Send by
+// E-mail and Close. Resizable, and it reopens as it was left.
 class CReportPreviewDlg : public CResizingDialog {
     Q_OBJECT
 public:
@@ -15,22 +16,38 @@ public:
 
     CWebBrowser* browser() const { return m_browser; }
 
+    // What a saved PDF of this report is called: "<title>, <period>.pdf".
+    QString pdfFileName() const;
+    // Where Save as PDF starts: the folder of the last PDF saved in this run, else the documents.
+    static QString pdfFolder();
+    // The folder Send by E-mail saves into.
+    static QString mailFolder();
+
 public slots:
     void printPreview();
     void saveAsPdf();
+    void saveEachAsPdf();
+    void sendByEmail();
 
 signals:
     // The report (or the page explaining why it cannot be shown) has been loaded.
     void reportShown();
+    // The mail program was opened with `pdf` attached.
+    void mailProgramStarted(const QString& pdf);
 
 private:
     void showReport();
     void checkReportPage();
     void showProblem(const QString& problem);
+    void attachToMail(const QString& pdf);
+    void tellWhereSaved(const QString& pdf);
 
     QString m_reportFile;
     CWebBrowser* m_browser;
     QPushButton* m_printPreview;
     QPushButton* m_saveAsPdf;
+    QPushButton* m_saveEach;
+    QPushButton* m_sendByEmail;
+    QString m_displayName;
     QPushButton* m_close;
 };

@@ -7,9 +7,11 @@
 #include "report/TemplateCheck.h"
 
 #include "core/ScheduleDocument.h"
+#include "core/ScheduleSections.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/SystemError.h"
+#include "platform/TempFileName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,10 @@
 #include <QWebEnginePage>
 
 #include <memory>
+#include <optional>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -167,14 +173,14 @@ bool RenderReportToHtml(const QString& reportFile, const QString& htmlFile, QStr
     return writeWhole(htmlFile, html.toUtf8(), error);
 }
 
-bool RenderReportToPdf(const QString& reportFile, const QString& pdfFile, QString* error)
+namespace {
+
+// The report as the preview's Save as PDF writes it, in memory.
+bool renderPdf(const QString& reportFile, QByteArray& pdf, QString* error)
 {
     HeadlessReport report;
     if (!report.load(reportFile, error))
         return false;
-    // Printed to memory, then written as a whole: a failure never leaves a cut-off PDF in place of
-    // the earlier file.
-    QByteArray pdf;
     HeadlessReport::wait([&](QEventLoop& loop) {
         report.page().printToPdf(
             [&](const QByteArray& bytes) {
@@ -186,9 +192,83 @@ bool RenderReportToPdf(const QString& reportFile, const QString& pdfFile, QStrin
     });
     if (pdf.isEmpty()) {
         if (error)
-            *error = ReportRenderingTexts::tr("The PDF file %1 could not be written.")
-                         .arg(QDir::toNativeSeparators(pdfFile));
+            *error = ReportRenderingTexts::tr("The PDF of the report could not be made.");
         return false;
     }
-    return writeWhole(pdfFile, pdf, error);
+    return true;
+}
+
+// A folder the PDFs can go into, made when missing.
+bool prepareFolder(const QString& folder, QString* error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    const int made = QDir().mkpath(folder) ? 0 : errno;
+    const QFileInfo info(folder);
+    int problem = 0;
+    if (!info.isDir())
+        problem = made ? made : ENOTDIR;
+    else if (::access(path.constData(), W_OK | X_OK) != 0)
+        problem = errno;
+    if (problem == 0)
+        return true;
+    if (error)
+        *error = ReportRenderingTexts::tr("Nothing was saved in the folder %1: it cannot be written to (%2).")
+                     .arg(QDir::toNativeSeparators(folder), systemErrorText(problem));
+    return false;
+}
+
+} // namespace
+
+bool RenderReportToPdf(const QString& reportFile, const QString& pdfFile, QString* error)
+{
+    // Printed to memory, then written as a whole: a failure never leaves a cut-off PDF in place of
+    // the earlier file.
+    QByteArray pdf;
+    return renderPdf(reportFile, pdf, error) && writeWhole(pdfFile, pdf, error);
+}
+
+bool RenderReportSectionsToPdfs(const QString& reportFile, const QString& folder, QStringList* written, QString* error)
+{
+    if (!prepareFolder(folder, error))
+        return false;
+    QFile report(reportFile);
+    const QByteArray document = report.open(QIODevice::ReadOnly) ? report.readAll() : QByteArray();
+    const std::optional<std::vector<ScheduleSection>> sections = SplitScheduleSections(document);
+    if (!sections) {
+        if (error)
+            *error =
+                ReportRenderingTexts::tr("The report %1 could not be read.").arg(QDir::toNativeSeparators(reportFile));
+        return false;
+    }
+
+    // Every PDF is made before the first is written, so that a template that fails halfway
+    // leaves the folder as it was.
+    QStringList names;
+    for (const ScheduleSection& section : *sections)
+        names.push_back(section.name);
+    // A section without a name is called after the schedule.
+    const std::optional<ScheduleHeading> heading = ReadScheduleHeading(document);
+    const QString fallback = heading && !heading->title.isEmpty() ? heading->title : QStringLiteral("Schedule");
+    const QStringList fileNames = DistinctFileNames(names, fallback, QStringLiteral(".pdf"));
+    const QString workFolder = QFileInfo(reportFile).absolutePath();
+    std::vector<QByteArray> pdfs;
+    for (const ScheduleSection& section : *sections) {
+        const QString part =
+            MakeTempFilePath(workFolder + QLatin1Char('/'), QStringLiteral("VRE"), QStringLiteral("XML"));
+        QByteArray pdf;
+        const bool made = !part.isEmpty() && writeWhole(part, section.document, error) && renderPdf(part, pdf, error);
+        if (!part.isEmpty())
+            QFile::remove(part);
+        if (!made)
+            return false;
+        pdfs.push_back(pdf);
+    }
+    for (size_t i = 0; i < pdfs.size(); ++i) {
+        const QString target = QDir(folder).filePath(fileNames[static_cast<qsizetype>(i)]);
+        if (!writeWhole(target, pdfs[i], error))
+            return false;
+        if (written)
+            written->push_back(target);
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "ElderlyInfirmRota.h"
 #include "ListChoice.h"
+#include "ScheduleHeading.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -57,11 +58,16 @@ std::optional<ScheduleDocument> BuildElderlyInfirmSchedule(const ElderlyInfirmSc
                                                   {"Week3", 24}, {"Week4", 25}, {"Week5", 26}};
     for (const auto& [name, number] : labels)
         AddLabel(schedule.labels, name, number);
+    AddHeadingCaptions(schedule, HeadingCaptions::ElderlyInfirm);
 
     // Counts from a profile edited by hand are brought into the range the page offers.
     const int perMonth = std::clamp(request.perMonth, 1, 5);
     const int months = std::clamp(request.months, 1, 12);
     const int startMonth = std::clamp(request.startMonth, 0, 11);
+    AddHeading(schedule, MakeScheduleHeading(ElderlyInfirmScheduleTitle(),
+                                             SchedulePeriodText(request.monthNames, startMonth, request.year, months),
+                                             request.congregation,
+                                             request.issued.isValid() ? request.issued : QDate::currentDate()));
     const int last = std::min(request.lastPublisher, static_cast<int>(request.publishers.size()) - 1);
     // Without a chosen starting publisher the sharing starts at the first one.
     int elderStart = request.startPublisher >= 0 ? request.startPublisher : 0;

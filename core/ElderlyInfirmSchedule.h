@@ -2,6 +2,7 @@
 
 #include "ScheduleDocument.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <optional>
@@ -18,6 +19,8 @@ struct ElderlyInfirmScheduleRequest {
     int perMonth = 2;        // publishers each elder visits a month, 1 to 5
     int months = 12;         // months the schedule covers, 1 to 12
     int year = 0;            // of the first month's Mondays
+    QString congregation;    // printed in the heading; may be empty
+    QDate issued;            // the day the schedule is made (today when not set)
     QString stylesheetHref;
     QString outputPath;
 };

@@ -12,6 +12,8 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
+
 ScheduleDocument::ScheduleDocument() = default;
 ScheduleDocument::~ScheduleDocument() = default;
 ScheduleDocument::ScheduleDocument(ScheduleDocument&&) noexcept = default;
@@ -100,9 +102,29 @@ void AddLabel(tinyxml2::XMLElement* labels, const char* name, int number)
     labels->InsertEndChild(label);
 }
 
+namespace {
+
+// The indented printer, except that "Heading" follows "Labels" on the same line: a template that
+// copies the document's text (XSLT's built-in rules) then meets no more white space than it did
+// before schedules carried a heading, and prints exactly what it printed then.
+class SchedulePrinter : public tinyxml2::XMLPrinter {
+public:
+    bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* attribute) override
+    {
+        if (std::strcmp(element.Name(), "Heading") != 0)
+            return tinyxml2::XMLPrinter::VisitEnter(element, attribute);
+        OpenElement(element.Name(), true);
+        for (; attribute; attribute = attribute->Next())
+            PushAttribute(attribute->Name(), attribute->Value());
+        return true;
+    }
+};
+
+} // namespace
+
 QByteArray PrintScheduleDocument(const tinyxml2::XMLDocument& document)
 {
-    tinyxml2::XMLPrinter printer;
+    SchedulePrinter printer;
     document.Print(&printer);
     return QByteArray(printer.CStr(), printer.CStrSize() - 1);
 }

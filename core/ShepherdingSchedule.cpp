@@ -1,6 +1,7 @@
 #include "ShepherdingSchedule.h"
 
 #include "ListChoice.h"
+#include "ScheduleHeading.h"
 
 #include <QDate>
 #include <QHash>
@@ -33,24 +34,30 @@ AdoptedFamilies adoptedFamilies(const ShepherdingScheduleRequest& request)
     return adopted;
 }
 
+// A family on an overseer's list, with the group it comes from when that is another group.
+struct ScheduledFamily {
+    const FamilyEntry* family;
+    const FieldServiceGroup* fromGroup;
+};
+
 // Own families (those a servant-led group hands to an elder excluded) interleaved with the
 // families this overseer shepherds in other groups; surplus adopted families come last.
-std::vector<const FamilyEntry*> scheduleList(const ShepherdingScheduleRequest& request, size_t groupIndex,
-                                             const AdoptedFamilies& adoptedByShepherd)
+std::vector<ScheduledFamily> scheduleList(const ShepherdingScheduleRequest& request, size_t groupIndex,
+                                          const AdoptedFamilies& adoptedByShepherd)
 {
     const FieldServiceGroup& group = request.groups[groupIndex];
-    std::deque<const FamilyEntry*> adopted;
+    std::deque<ScheduledFamily> adopted;
     if (!group.overseer.isEmpty()) {
         for (const auto& [h, family] : adoptedByShepherd.value(group.overseer)) {
             if (h != groupIndex)
-                adopted.push_back(family);
+                adopted.push_back({family, &request.groups[h]});
         }
     }
-    std::vector<const FamilyEntry*> list;
+    std::vector<ScheduledFamily> list;
     for (const FamilyEntry& family : group.families) {
         if (!family.needsVisit || (group.isServant && !family.shepherd.isEmpty()))
             continue;
-        list.push_back(&family);
+        list.push_back({&family, nullptr});
         if (!adopted.empty()) {
             list.push_back(adopted.front());
             adopted.pop_front();
@@ -80,6 +87,7 @@ ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& requ
     const std::pair<const char*, int> labels[] = {{"Month", 17}, {"Name", 18}, {"Date", 19}, {"Notes", 20}};
     for (const auto& [name, number] : labels)
         AddLabel(schedule.labels, name, number);
+    AddHeadingCaptions(schedule, HeadingCaptions::Shepherding);
 
     // A hand-edited index below zero still lists one family a month.
     const int perMonth = std::max(request.familiesPerMonth, 1);
@@ -88,12 +96,20 @@ ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& requ
     for (int k = 0; k < 12; ++k)
         monthNames.push_back(ToUtf8(request.monthNames.value(k)));
 
+    // The heading goes before the groups, but the period it names is known only once they are
+    // laid out: it is filled in at the end.
+    const QDate issued = request.issued.isValid() ? request.issued : QDate::currentDate();
+    AddHeading(schedule, MakeScheduleHeading(ShepherdingScheduleTitle(), QString(), request.congregation, issued));
+    int monthsCovered = 1;
+
     const AdoptedFamilies adopted = adoptedFamilies(request);
     for (size_t g = 0; g < request.groups.size(); ++g) {
         const FieldServiceGroup& group = request.groups[g];
         XMLElement* elder = AppendElement(schedule.root, "Elder");
         elder->SetAttribute("Name", ToUtf8(group.overseer).constData());
         elder->SetAttribute("Group", ToUtf8(group.name).constData());
+        if (group.isServant)
+            elder->SetAttribute("ServantLed", 1);
         XMLElement* calendar = AppendElement(elder, "Calendar");
 
         int month = startMonth;
@@ -104,16 +120,25 @@ ScheduleDocument BuildShepherdingSchedule(const ShepherdingScheduleRequest& requ
         };
         XMLElement* families = startMonthElement();
         int count = 0;
-        for (const FamilyEntry* family : scheduleList(request, g, adopted)) {
+        int monthsOfGroup = 1;
+        for (const ScheduledFamily& entry : scheduleList(request, g, adopted)) {
             if (count == perMonth) {
                 month = (month + 1) % 12;
                 families = startMonthElement();
                 count = 0;
+                ++monthsOfGroup;
             }
-            AppendElement(families, "Family")->SetText(ToUtf8(family->name).constData());
+            XMLElement* family = AppendElement(families, "Family");
+            family->SetText(ToUtf8(entry.family->name).constData());
+            if (entry.fromGroup)
+                family->SetAttribute("FromGroup", ToUtf8(entry.fromGroup->name).constData());
             ++count;
         }
+        monthsCovered = std::max(monthsCovered, monthsOfGroup);
     }
+    const int year = request.year != 0 ? request.year : issued.year();
+    schedule.root->FirstChildElement("Heading")->SetAttribute(
+        "Period", ToUtf8(SchedulePeriodText(request.monthNames, startMonth, year, monthsCovered)).constData());
     return schedule;
 }
 

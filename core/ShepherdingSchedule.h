@@ -3,17 +3,19 @@
 #include "ScheduleDocument.h"
 #include "ShepherdingRota.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <vector>
-
-class QDate;
 
 struct ShepherdingScheduleRequest {
     std::vector<FieldServiceGroup> groups; // in the order the page shows them
     int startMonth = 0;                    // 0 = January
     QStringList monthNames;                // twelve, January first
     int familiesPerMonth = 2;
+    int year = 0;         // of the starting month (the year of `issued` when 0)
+    QString congregation; // printed in the heading; may be empty
+    QDate issued;         // the day the schedule is made (today when not set)
     QString stylesheetHref;
     QString outputPath;
 };

@@ -7,6 +7,7 @@
 #include "platform/FileError.h"
 
 #include "core/AppProfile.h"
+#include "core/CongregationName.h"
 #include "core/ElderlyInfirmRota.h"
 #include "core/ElderlyInfirmSchedule.h"
 #include "core/MonthNames.h"
@@ -38,6 +39,7 @@ struct ExportOptions {
     std::optional<int> startMonth; // 0 = January
     std::optional<int> year;
     QString output;
+    bool each = false; // one PDF per elder or group, into the folder `output`
 };
 
 // Parses the arguments; on a problem returns nothing and describes it in `problem`.
@@ -91,6 +93,8 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
                 return std::nullopt;
             }
             options.year = year;
+        } else if (arg == QLatin1String("--each")) {
+            options.each = true;
         } else if ((arg == QLatin1String("-o") || arg == QLatin1String("--output")) && hasValue) {
             options.output = args[++i];
         } else {
@@ -98,8 +102,16 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
             return std::nullopt;
         }
     }
+    if (options.each) {
+        if (sawFormat && options.format != Format::Pdf) {
+            problem = QStringLiteral("--each writes PDF files: use it with --pdf");
+            return std::nullopt;
+        }
+        options.format = Format::Pdf;
+    }
     if (options.output.isEmpty()) {
-        problem = QStringLiteral("say where to write the schedule with -o FILE");
+        problem = options.each ? QStringLiteral("say which folder the PDF files go into with -o FOLDER")
+                               : QStringLiteral("say where to write the schedule with -o FILE");
         return std::nullopt;
     }
     return options;
@@ -113,23 +125,25 @@ QString exportCommandUsage()
         "Usage:\n"
         "  marshfield export elderly [--start-month 1-12] [--year YYYY] [--xml|--html|--pdf] -o FILE\n"
         "  marshfield export shepherding [--start-month 1-12] [--xml|--html|--pdf] -o FILE\n"
+        "  marshfield export elderly|shepherding [--start-month 1-12] [--year YYYY] --pdf --each -o FOLDER\n"
         "Writes the schedule of the stored rota with the report template chosen in the program\n"
         "(the first one when none is chosen), from the given month (default: this month) of the\n"
         "given year (default: this year).\n"
         "  --xml   the schedule document, which names its template (the default)\n"
         "  --html  the page the template makes of it, its style sheet included\n"
         "  --pdf   the PDF the preview's Save as PDF writes\n"
+        "  --each  one PDF per elder or group, named after them, into FOLDER (made when missing)\n"
         "No display is needed for any of them.\n");
 }
 
 bool exportNeedsBrowser(const QStringList& arguments)
 {
-    return arguments.contains(QStringLiteral("--html")) || arguments.contains(QStringLiteral("--pdf"));
+    return arguments.contains(QStringLiteral("--html")) || arguments.contains(QStringLiteral("--pdf")) ||
+           arguments.contains(QStringLiteral("--each"));
 }
 
 int runExportCommand(const QStringList& arguments, const QDate& today, QTextStream& out, QTextStream& err)
 {
-    Q_UNUSED(out);
     QString problem;
     const std::optional<ExportOptions> options = parse(arguments, problem);
     if (!options) {
@@ -195,6 +209,8 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
                 MakeElderlyInfirmScheduleRequest(rota, startMonth, options->year.value_or(today.year()), monthNames);
             request.stylesheetHref = StylesheetReference(dataFolder + style);
             request.outputPath = outputPath;
+            request.congregation = CongregationName::load(profile);
+            request.issued = today;
             written = WriteElderlyInfirmSchedule(request, messages);
         }
     } else {
@@ -210,6 +226,9 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
             ShepherdingScheduleRequest request = MakeShepherdingScheduleRequest(rota, startMonth, monthNames);
             request.stylesheetHref = StylesheetReference(dataFolder + style);
             request.outputPath = outputPath;
+            request.congregation = CongregationName::load(profile);
+            request.issued = today;
+            request.year = today.year();
             written = WriteShepherdingSchedule(request, messages);
         }
     }
@@ -222,10 +241,16 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
 
     QString error;
     ReportViewer* viewer = LoadReportViewer(&error);
-    const bool rendered =
-        viewer && (options->format == Format::Html ? viewer->exportHtml(outputPath, finalPath, &error)
-                                                   : viewer->exportPdf(outputPath, finalPath, &error));
+    QStringList pdfs;
+    bool rendered = false;
+    if (viewer && options->each)
+        rendered = viewer->exportPdfEach(outputPath, finalPath, &pdfs, &error);
+    else if (viewer)
+        rendered = options->format == Format::Html ? viewer->exportHtml(outputPath, finalPath, &error)
+                                                   : viewer->exportPdf(outputPath, finalPath, &error);
     QFile::remove(outputPath);
+    for (const QString& file : pdfs)
+        out << file << '\n';
     if (!rendered) {
         err << "marshfield export: " << error << '\n';
         return kFailed;

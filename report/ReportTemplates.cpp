@@ -32,8 +32,15 @@ void copyOrThrow(const QString& source, const QString& target)
 
 QStringList DefaultTemplateFiles()
 {
-    return {QStringLiteral("ElderlyInfirm-Schedule-v1.css"), QStringLiteral("ElderlyInfirm-Schedule-v1.xsl"),
-            QStringLiteral("Shepherd-Schedule-v1.css"), QStringLiteral("Shepherd-Schedule-v1.xsl")};
+    // The one-page-per-section templates import the plain ones and add a style sheet of their own.
+    return {QStringLiteral("ElderlyInfirm-Schedule-v1.css"),
+            QStringLiteral("ElderlyInfirm-Schedule-v1.xsl"),
+            QStringLiteral("ElderlyInfirm-Schedule-v1_One-Per-Page.css"),
+            QStringLiteral("ElderlyInfirm-Schedule-v1_One-Per-Page.xsl"),
+            QStringLiteral("Shepherd-Schedule-v1.css"),
+            QStringLiteral("Shepherd-Schedule-v1.xsl"),
+            QStringLiteral("Shepherd-Schedule-v1_One-Per-Page.css"),
+            QStringLiteral("Shepherd-Schedule-v1_One-Per-Page.xsl")};
 }
 
 void InstallDefaultTemplates()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class AppProfile;
 class QWidget;
@@ -19,6 +20,10 @@ public:
     virtual bool exportHtml(const QString& reportFile, const QString& htmlFile, QString* error) = 0;
     // Writes the report as the preview's Save as PDF does.
     virtual bool exportPdf(const QString& reportFile, const QString& pdfFile, QString* error) = 0;
+    // Writes one such PDF per elder or group into `folder`, each named after them; the files
+    // written go into `written`. Nothing is written unless every PDF could be made.
+    virtual bool exportPdfEach(const QString& reportFile, const QString& folder, QStringList* written,
+                               QString* error) = 0;
 };
 
 // The browser module's viewer, loaded the first time; nothing (with the reason in `error`)

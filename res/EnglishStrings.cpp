@@ -85,6 +85,7 @@ const EnglishString kEnglishStrings[] = {
     {5001, QT_TRANSLATE_NOOP3("StringTable", "Publisher or Family:", "5001")},
     {5002, QT_TRANSLATE_NOOP3("StringTable", "Are you sure you want to delete the selected entry?", "5002")},
     {5003, QT_TRANSLATE_NOOP3("StringTable", "Preview", "5003")},
+    {5004, QT_TRANSLATE_NOOP3("StringTable", "Congregation name:", "5004")},
     {57344, QT_TRANSLATE_NOOP3("StringTable", "Marshfield", "57344")},
 };
 

@@ -44,3 +44,8 @@ void CEditTextDlg::setText(const QString& text)
     m_edit->setText(text);
     m_edit->selectAll();
 }
+
+void CEditTextDlg::setMaxLength(int length)
+{
+    m_edit->setMaxLength(length);
+}

@@ -15,6 +15,8 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // At most this many characters can be typed.
+    void setMaxLength(int length);
 
 private:
     QLabel* m_prompt;

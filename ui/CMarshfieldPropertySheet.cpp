@@ -1,6 +1,7 @@
 #include "CMarshfieldPropertySheet.h"
 
 #include "CAboutDlg.h"
+#include "CEditTextDlg.h"
 #include "Icons.h"
 #include "ProgramRestart.h"
 #include "Prompts.h"
@@ -10,6 +11,7 @@
 
 #include "backup/AutomaticBackups.h"
 #include "core/AppProfile.h"
+#include "core/CongregationName.h"
 #include "core/LanguageTable.h"
 #include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
@@ -37,6 +39,7 @@
 namespace {
 
 constexpr int kPreviewText = 5003;
+constexpr int kCongregationPrompt = 5004;
 constexpr int kCaption = 57344;
 constexpr int kRestartNotice = 107;
 
@@ -124,6 +127,8 @@ void CMarshfieldPropertySheet::buildMenu()
         ->setObjectName(QStringLiteral("importNames"));
     options->addAction(tr("&Export Names\u2026"), this, &CMarshfieldPropertySheet::exportNames)
         ->setObjectName(QStringLiteral("exportNames"));
+    options->addAction(tr("&Congregation Name\u2026"), this, &CMarshfieldPropertySheet::editCongregationName)
+        ->setObjectName(QStringLiteral("congregationName"));
     options->addSeparator();
     m_languageMenu = options->addMenu(tr("&Language"));
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -278,11 +283,16 @@ void CMarshfieldPropertySheet::preview()
         ElderlyInfirmScheduleRequest request = m_elderlyInfirm->scheduleRequest();
         request.stylesheetHref = StylesheetReference(folder + m_elderlyInfirm->GetStylesheetFileName());
         request.outputPath = report;
+        request.congregation = CongregationName::load(m_profile);
+        request.issued = m_today();
         written = WriteElderlyInfirmSchedule(request, messages);
     } else {
         ShepherdingScheduleRequest request = shepherdingPage()->scheduleRequest();
         request.stylesheetHref = StylesheetReference(folder + shepherdingPage()->GetStylesheetFileName());
         request.outputPath = report;
+        request.congregation = CongregationName::load(m_profile);
+        request.issued = m_today();
+        request.year = m_today().year();
         written = WriteShepherdingSchedule(request, messages);
     }
     if (!written)
@@ -293,6 +303,15 @@ void CMarshfieldPropertySheet::preview()
     else
         Prompts::tell(this, Prompts::Icon::Error, tr("The report preview cannot be started: %1").arg(error));
     QFile::remove(report);
+}
+
+void CMarshfieldPropertySheet::editCongregationName()
+{
+    CEditTextDlg dialog(this, kCongregationPrompt);
+    dialog.setMaxLength(CongregationName::MaxLength);
+    dialog.setText(CongregationName::load(m_profile));
+    if (dialog.exec() == QDialog::Accepted)
+        CongregationName::store(m_profile, dialog.text()); // a failed write has said why
 }
 
 void CMarshfieldPropertySheet::importNames()

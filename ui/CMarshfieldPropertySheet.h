@@ -59,6 +59,7 @@ public slots:
     void chooseLanguage(int number);
     void importNames();
     void exportNames();
+    void editCongregationName();
     void backupSettings();
     void restoreSettings();
     void checkForUpdate();

@@ -52,7 +52,7 @@ void NameListFiles::refuse(QWidget* parent, const QString& message)
 void NameListFiles::save(QWidget* parent, const std::vector<QStringList>& rows)
 {
     const std::optional<QString> file =
-        Prompts::current().saveFile(parent, tr("Export Names"), csvFilter(), QStringLiteral("csv"), true);
+        Prompts::current().saveFile(parent, tr("Export Names"), csvFilter(), QStringLiteral("csv"), true, QString());
     if (!file)
         return;
     QString error;

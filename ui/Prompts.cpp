@@ -128,14 +128,25 @@ std::optional<QString> DialogPrompts::openFile(QWidget* parent, const QString& t
 }
 
 std::optional<QString> DialogPrompts::saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
-                                               const QString& defaultSuffix, bool confirmOverwrite)
+                                               const QString& defaultSuffix, bool confirmOverwrite,
+                                               const QString& suggestion)
 {
-    QFileDialog dialog(parent, title);
+    QFileDialog dialog(parent, title, suggestion);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(nameFilter);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> DialogPrompts::chooseFolder(QWidget* parent, const QString& title, const QString& folder)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();

@@ -29,9 +29,13 @@ public:
     virtual std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& nameFilter,
                                             const QString& defaultSuffix, const QString& folder) = 0;
     // A file to write; nothing when cancelled. With confirmOverwrite the user is asked before an
-    // existing file is chosen.
+    // existing file is chosen. `suggestion` (a path, or a file name alone) is what the dialog
+    // offers first; empty for the dialog's own choice.
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
-                                            const QString& defaultSuffix, bool confirmOverwrite) = 0;
+                                            const QString& defaultSuffix, bool confirmOverwrite,
+                                            const QString& suggestion) = 0;
+    // An existing folder; nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
 
     // A filter as the string table writes it ("ZIP Archive (*.ZIP)|*.ZIP||": a label, then its
     // patterns) as a Qt name filter that also finds lower-case names ("ZIP Archive (*.ZIP *.zip)").
@@ -64,5 +68,7 @@ public:
     std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& nameFilter,
                                     const QString& defaultSuffix, const QString& folder) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& nameFilter,
-                                    const QString& defaultSuffix, bool confirmOverwrite) override;
+                                    const QString& defaultSuffix, bool confirmOverwrite,
+                                    const QString& suggestion) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };

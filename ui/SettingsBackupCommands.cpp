@@ -29,9 +29,10 @@ namespace SettingsBackupCommands {
 
 void BackupSettings(QWidget* parent, AppProfile& profile)
 {
-    const std::optional<QString> file = Prompts::current().saveFile(
-        parent, ResourceSource::LoadString(kSpecifyArchive),
-        Prompts::nameFilterFromTable(ResourceSource::LoadString(kArchiveFilter)), QStringLiteral("zip"), true);
+    const std::optional<QString> file =
+        Prompts::current().saveFile(parent, ResourceSource::LoadString(kSpecifyArchive),
+                                    Prompts::nameFilterFromTable(ResourceSource::LoadString(kArchiveFilter)),
+                                    QStringLiteral("zip"), true, QString());
     if (!file)
         return;
     QString reason;

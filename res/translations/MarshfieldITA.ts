@@ -300,6 +300,10 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
         <source>&amp;Export Names…</source>
         <translation>&amp;Esporta nomi…</translation>
     </message>
+    <message>
+        <source>&amp;Congregation Name…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -380,6 +384,39 @@ No program to show PDF files was found; open it with one of your choice.</source
         <translation>Il file PDF è stato salvato come %1.
 
 Non è stato trovato alcun programma per visualizzare i file PDF; aprilo con un programma a tua scelta.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Each as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send by E-&amp;mail…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Each as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule was saved as %1.
+
+No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -622,8 +659,16 @@ Non è stato importato nulla.</translation>
         <translation>Scegli un altro stile nella pagina oppure importa di nuovo il modello, poi ripeti l&apos;anteprima.</translation>
     </message>
     <message>
-        <source>The PDF file %1 could not be written.</source>
-        <translation>Impossibile scrivere il file PDF %1.</translation>
+        <source>The PDF of the report could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report %1 could not be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -631,6 +676,47 @@ Non è stato importato nulla.</translation>
     <message>
         <source>The file %1 could not be written: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleHeading</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>the first and the last month of a schedule</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elderly &amp; Infirm Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shepherding Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued %1</source>
+        <comment>under a schedule; %1 is the date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overseer</source>
+        <comment>the elder who leads a group</comment>
+        <translation type="unfinished">Sorvegliante</translation>
+    </message>
+    <message>
+        <source>Servant</source>
+        <comment>the ministerial servant who leads a group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1103,11 @@ Vuoi scaricare la nuova versione adesso?</translation>
         <source>Marshfield</source>
         <comment>57344</comment>
         <translation>Marshfield</translation>
+    </message>
+    <message>
+        <source>Congregation name:</source>
+        <comment>5004</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

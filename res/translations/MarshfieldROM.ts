@@ -300,6 +300,10 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
         <source>&amp;Export Names…</source>
         <translation>&amp;Exportă nume…</translation>
     </message>
+    <message>
+        <source>&amp;Congregation Name…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -380,6 +384,40 @@ No program to show PDF files was found; open it with one of your choice.</source
         <translation>Fișierul PDF a fost salvat ca %1.
 
 Nu a fost găsit niciun program pentru afișarea fișierelor PDF; deschideți-l cu un program ales de dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Each as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send by E-&amp;mail…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Each as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule was saved as %1.
+
+No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -622,8 +660,16 @@ Nu a fost importat nimic.</translation>
         <translation>Alegeți alt stil în pagină sau importați din nou șablonul, apoi previzualizați încă o dată.</translation>
     </message>
     <message>
-        <source>The PDF file %1 could not be written.</source>
-        <translation>Fișierul PDF %1 nu a putut fi scris.</translation>
+        <source>The PDF of the report could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report %1 could not be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -631,6 +677,47 @@ Nu a fost importat nimic.</translation>
     <message>
         <source>The file %1 could not be written: %2.</source>
         <translation>Fișierul %1 nu a putut fi scris: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleHeading</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>the first and the last month of a schedule</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elderly &amp; Infirm Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shepherding Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued %1</source>
+        <comment>under a schedule; %1 is the date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overseer</source>
+        <comment>the elder who leads a group</comment>
+        <translation type="unfinished">Supraveghetor</translation>
+    </message>
+    <message>
+        <source>Servant</source>
+        <comment>the ministerial servant who leads a group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1104,11 @@ Doriți să descărcați acum noua versiune?</translation>
         <source>Marshfield</source>
         <comment>57344</comment>
         <translation>Marshfield</translation>
+    </message>
+    <message>
+        <source>Congregation name:</source>
+        <comment>5004</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

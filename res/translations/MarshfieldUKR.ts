@@ -300,6 +300,10 @@ Changes you make now will be lost when you close it.</source>
         <source>&amp;Export Names…</source>
         <translation>&amp;Експортувати імена…</translation>
     </message>
+    <message>
+        <source>&amp;Congregation Name…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMoveFamilyDlg</name>
@@ -380,6 +384,40 @@ No program to show PDF files was found; open it with one of your choice.</source
         <translation>PDF-файл збережено як %1.
 
 Не знайдено програми для перегляду PDF-файлів; відкрийте його в програмі на свій вибір.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Each as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send by E-&amp;mail…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Each as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule was saved as %1.
+
+No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -622,8 +660,16 @@ Nothing was imported.</source>
         <translation>Виберіть на сторінці інший стиль або знову імпортуйте шаблон, а потім повторіть перегляд.</translation>
     </message>
     <message>
-        <source>The PDF file %1 could not be written.</source>
-        <translation>Не вдалося записати PDF-файл %1.</translation>
+        <source>The PDF of the report could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report %1 could not be read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -631,6 +677,47 @@ Nothing was imported.</source>
     <message>
         <source>The file %1 could not be written: %2.</source>
         <translation>Не вдалося записати файл %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleHeading</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>the first and the last month of a schedule</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elderly &amp; Infirm Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shepherding Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued %1</source>
+        <comment>under a schedule; %1 is the date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overseer</source>
+        <comment>the elder who leads a group</comment>
+        <translation type="unfinished">Наглядач</translation>
+    </message>
+    <message>
+        <source>Servant</source>
+        <comment>the ministerial servant who leads a group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1104,11 @@ Would you like to download the new version now?</source>
         <source>Marshfield</source>
         <comment>57344</comment>
         <translation>Marshfield</translation>
+    </message>
+    <message>
+        <source>Congregation name:</source>
+        <comment>5004</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

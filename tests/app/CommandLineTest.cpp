@@ -1,3 +1,4 @@
+#include "report/ReportTemplates.h"
 #include "tests/support/IsolatedEnvironment.h"
 
 #include "TestServer.h"
@@ -40,9 +41,8 @@ TEST_F(CommandLine, ProfileCommandsReachTheUsersProfile)
 
 TEST_F(CommandLine, BackupAndRestoreOfTheSettings)
 {
-    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "installed");
+    for (const QString& name : DefaultTemplateFiles())
+        writeFile(QStringLiteral("common/Marshfield/") + name, "installed");
     runMarshfield({QStringLiteral("profile"), QStringLiteral("set"), QStringLiteral("Group0"), QStringLiteral("Group"),
                    QStringLiteral("--text"), QStringLiteral("North")});
     const QString archive = path(QStringLiteral("Settings.zip"));

@@ -1,6 +1,7 @@
 #include "backup/AutomaticBackups.h"
 #include "backup/SettingsArchive.h"
 #include "report/DataFolders.h"
+#include "report/ReportTemplates.h"
 
 #include "tests/core/ProfileFixture.h"
 #include "tests/support/ScratchMount.h"
@@ -17,9 +18,8 @@ protected:
     void SetUp() override
     {
         ProfileFixture::SetUp();
-        for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                                 "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-            writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "installed");
+        for (const QString& name : DefaultTemplateFiles())
+            writeFile(QStringLiteral("common/Marshfield/") + name, "installed");
         m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("North"));
     }
     static QDateTime at(int day, int hour, int minute) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute)); }

@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "platform/ZipArchive.h"
 #include "report/DataFolders.h"
+#include "report/ReportTemplates.h"
 
 #include "tests/core/ProfileFixture.h"
 #include "tests/support/ScratchMount.h"
@@ -66,9 +67,8 @@ protected:
         ProfileFixture::SetUp();
         m_data = GetUserDataFolder();
         QDir().mkpath(m_data);
-        for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                                 "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-            writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "installed");
+        for (const QString& name : DefaultTemplateFiles())
+            writeFile(QStringLiteral("common/Marshfield/") + name, "installed");
     }
     UserMessages::Handler sink()
     {

@@ -67,6 +67,7 @@ protected:
         r.perMonth = perMonth;
         r.months = months;
         r.year = year;
+        r.issued = QDate(2025, 3, 1);
         r.stylesheetHref = QStringLiteral("file:///home/user/.local/share/Marshfield/ElderlyInfirm-Schedule-v1.xsl");
         r.outputPath = path(QStringLiteral("VRE1A2B.XML"));
         return r;

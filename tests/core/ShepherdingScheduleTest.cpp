@@ -57,6 +57,7 @@ protected:
         r.startMonth = startMonth;
         r.monthNames = kMonths;
         r.familiesPerMonth = perMonth;
+        r.issued = QDate(2025, 3, 1);
         r.stylesheetHref = QStringLiteral("file:///home/user/.local/share/Marshfield/Shepherd-Schedule-v1.xsl");
         r.outputPath = path(QStringLiteral("VRE0001.XML"));
         return r;

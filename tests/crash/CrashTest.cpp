@@ -7,6 +7,7 @@
 #include "core/AppProfile.h"
 #include "platform/Registry.h"
 #include "report/DataFolders.h"
+#include "report/ReportTemplates.h"
 
 #include "tests/support/IsolatedEnvironment.h"
 
@@ -209,9 +210,8 @@ TEST_F(KilledRuns, ALargeSaveOfTheGroupsLeavesTheOldGroupsOrTheNew)
 
 TEST_F(KilledRuns, ARestoreOfTenThousandValuesLeavesTheOldProfileOrTheNew)
 {
-    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "installed");
+    for (const QString& name : DefaultTemplateFiles())
+        writeFile(QStringLiteral("common/Marshfield/") + name, "installed");
     for (int g = 0; g < 100; ++g) {
         ProfileTransaction transaction(m_profile);
         for (int v = 0; v < 100; ++v)

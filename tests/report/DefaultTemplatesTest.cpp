@@ -21,10 +21,13 @@ protected:
     // The page the template makes of the document, as HTML.
     QString transform(const char* templateName, const QByteArray& document)
     {
+        return transformWith(QStringLiteral(TEMPLATE_DIR "/") + QString::fromUtf8(templateName), document);
+    }
+    QString transformWith(const QString& templateFile, const QByteArray& document)
+    {
         const QString input = writeFile(QStringLiteral("input.xml"), document);
         QProcess xsltproc;
-        xsltproc.start(QStringLiteral("xsltproc"),
-                       {QStringLiteral(TEMPLATE_DIR "/") + QString::fromUtf8(templateName), input});
+        xsltproc.start(QStringLiteral("xsltproc"), {templateFile, input});
         EXPECT_TRUE(xsltproc.waitForFinished(30000));
         EXPECT_EQ(xsltproc.exitCode(), 0) << xsltproc.readAllStandardError().constData();
         return QString::fromUtf8(xsltproc.readAllStandardOutput());
@@ -68,7 +71,7 @@ TEST_F(DefaultTemplatesTest, ElderlyInfirmShowsEveryElderMonthPublisherAndMonday
     const QString html =
         transform("ElderlyInfirm-Schedule-v1.xsl", readFile(QStringLiteral(GOLDEN_DIR "/elderly-example-1.xml")));
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"ElderlyInfirm-Schedule-v1.css\"")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<html dir=\"ltr\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<html dir=\"ltr\" lang=\"en\">")));
 
     QStringList expected;
     const char* const months[] = {"March", "April", "May"};
@@ -108,7 +111,7 @@ TEST_F(DefaultTemplatesTest, RightToLeftDocumentsGiveRightToLeftPages)
         const QStringList parts = QString::fromUtf8(pair).split(QLatin1Char('|'));
         QByteArray document = readFile(QStringLiteral(GOLDEN_DIR "/") + parts[1]);
         document.replace("Direction=\"ltr\"", "Direction=\"rtl\"");
-        EXPECT_TRUE(transform(parts[0].toUtf8().constData(), document).contains(QStringLiteral("<html dir=\"rtl\">")))
+        EXPECT_TRUE(transform(parts[0].toUtf8().constData(), document).contains(QStringLiteral("<html dir=\"rtl\"")))
             << pair;
     }
 }
@@ -125,4 +128,62 @@ TEST_F(DefaultTemplatesTest, NamesWithMarkupAndEmptyGroupsStillRender)
     const QString html = transform("Shepherd-Schedule-v1.xsl", document);
     EXPECT_TRUE(html.contains(QStringLiteral("A&lt;B")));
     expectInOrder(visibleText(html), words({"A&lt;B", "Smith & Sons", "Month", "Name", "Date", "Notes", "June"}));
+}
+
+TEST_F(DefaultTemplatesTest, EverySheetSaysWhatWhenAndForWhomAndScreenReadersKnowWhoseVisitItIs)
+{
+    QByteArray elderly = readFile(QStringLiteral(GOLDEN_DIR "/elderly-example-1.xml"));
+    elderly.replace("<Heading ", "<Heading Congregation=\"Marshfield North\" ");
+    const QString html = transform("ElderlyInfirm-Schedule-v1.xsl", elderly);
+    EXPECT_TRUE(
+        html.contains(QString::fromUtf8("<title>Elderly &amp; Infirm Visits, March 2025 \u2013 May 2025</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<caption><h1>King</h1></caption>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<th scope=\"row\" class=\"name\">Evans</th>")));
+    // Each elder's section repeats the heading, so that it stands alone on paper.
+    QStringList expected;
+    for (const char* elder : {"Jones", "King", "Lee"})
+        expected << words({"Elderly & Infirm Visits", "Marshfield North", "March 2025 \u2013 May 2025", elder, "Month",
+                           "Issued Saturday, March 1, 2025"});
+    expectInOrder(visibleText(html), expected);
+
+    const QString shepherding = visibleText(
+        transform("Shepherd-Schedule-v1.xsl", readFile(QStringLiteral(GOLDEN_DIR "/shepherding-example.xml"))));
+    expectInOrder(shepherding, words({"Shepherding Visits", "March 2025 \u2013 April 2025", "North", "Overseer Brown",
+                                      "Month", "Abel", "Evans (from South)", "Issued Saturday, March 1, 2025",
+                                      "Shepherding Visits", "South", "Servant Davis", "Fox", "Issued"}));
+    EXPECT_FALSE(shepherding.contains(QStringLiteral("Marshfield North")));
+}
+
+TEST_F(DefaultTemplatesTest, AUsersGenericTemplatePrintsNothingNew)
+{
+    for (const char* golden : {"elderly-example-1", "elderly-example-2", "shepherding-example"}) {
+        const QString name = QStringLiteral(GOLDEN_DIR "/") + QString::fromUtf8(golden);
+        const QString before = transformWith(QStringLiteral(DATA_DIR "/generic-template.xsl"),
+                                             readFile(name + QStringLiteral("-without-heading.xml")));
+        const QString after =
+            transformWith(QStringLiteral(DATA_DIR "/generic-template.xsl"), readFile(name + QStringLiteral(".xml")));
+        EXPECT_GT(before.size(), 100) << golden;
+        EXPECT_EQ(after, before) << golden;
+    }
+}
+
+TEST_F(DefaultTemplatesTest, OnePerPageTemplatesAreThePlainOnesWithAPageBreakStyleSheet)
+{
+    for (const char* pair :
+         {"ElderlyInfirm-Schedule-v1|elderly-example-1.xml", "Shepherd-Schedule-v1|shepherding-example.xml"}) {
+        const QStringList parts = QString::fromUtf8(pair).split(QLatin1Char('|'));
+        const QByteArray document = readFile(QStringLiteral(GOLDEN_DIR "/") + parts[1]);
+        const QString plain = transform((parts[0] + QStringLiteral(".xsl")).toUtf8().constData(), document);
+        const QString onePerPage =
+            transform((parts[0] + QStringLiteral("_One-Per-Page.xsl")).toUtf8().constData(), document);
+        const QString extraLink =
+            QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1_One-Per-Page.css\">").arg(parts[0]);
+        EXPECT_TRUE(onePerPage.contains(extraLink)) << pair;
+        QString withoutLink = onePerPage;
+        withoutLink.remove(extraLink);
+        EXPECT_EQ(visibleText(withoutLink), visibleText(plain)) << pair;
+        EXPECT_TRUE(QFile(QStringLiteral(TEMPLATE_DIR "/") + parts[0] + QStringLiteral("_One-Per-Page.css"))
+                        .open(QIODevice::ReadOnly))
+            << pair;
+    }
 }

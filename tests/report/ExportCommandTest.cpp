@@ -2,6 +2,7 @@
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
 #include "platform/Registry.h"
+#include "report/ReportTemplates.h"
 
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/ScratchMount.h"
@@ -119,9 +120,9 @@ TEST_F(ExportCommandTest, ShepherdingScheduleInDisplayOrderFromTheGivenMonth)
 
 TEST_F(ExportCommandTest, AFirstExportInstallsTheDefaultTemplates)
 {
+    for (const QString& file : DefaultTemplateFiles())
+        writeFile(QStringLiteral("common/Marshfield/") + file, "x");
     writeFile(QStringLiteral("common/Marshfield/ElderlyInfirm-Schedule-v1.xsl"), "<xsl/>");
-    for (const char* other : {"ElderlyInfirm-Schedule-v1.css", "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(other), "x");
     storeElderlyRota();
     ASSERT_EQ(run(args(QStringLiteral("elderly"))), 0) << m_err.toStdString();
     EXPECT_TRUE(m_err.isEmpty());

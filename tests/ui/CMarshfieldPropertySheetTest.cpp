@@ -2,6 +2,7 @@
 
 #include "platform/Registry.h"
 #include "report/DataFolders.h"
+#include "report/ReportTemplates.h"
 #include "ui/CMarshfieldApp.h"
 #include "ui/CMarshfieldPropertySheet.h"
 #include "ui/ProgramRestart.h"
@@ -251,10 +252,8 @@ TEST_F(CMarshfieldPropertySheetTest, ChoosingAnotherLanguageStoresItSaysSoAndRes
 
 TEST_F(CMarshfieldPropertySheetTest, BackupAndRestoreSettingsFromTheOptionsMenu)
 {
-    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "Shepherd-Schedule-v1.css"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "x");
-    for (const char* name : {"ElderlyInfirm-Schedule-v1.xsl", "Shepherd-Schedule-v1.xsl"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromLatin1(name), "<xsl/>");
+    for (const QString& name : DefaultTemplateFiles())
+        writeFile(QStringLiteral("common/Marshfield/") + name, name.endsWith(QStringLiteral(".xsl")) ? "<xsl/>" : "x");
     m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("North"));
     auto sheet = openSheet();
     int restarts = 0;

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "report/ReportTemplates.h"
 
 #include "backup/AutomaticBackups.h"
 #include "platform/InstanceChannel.h"
@@ -49,9 +50,8 @@ TEST_F(StartupTest, AMissingDefaultTemplateEndsWithAWarningAndNoWindow)
 
 TEST_F(StartupTest, TheMachineWideLanguageIsUsedButNotCopied)
 {
-    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+    for (const QString& name : DefaultTemplateFiles())
+        writeFile(QStringLiteral("common/Marshfield/") + name, "x");
     writeFile(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"), "[Options]\nLanguage=11\n");
     CMarshfieldApp::Options options;
     options.quitWhenShown = true;
@@ -101,9 +101,8 @@ TEST_F(StartupTest, ARestartedInstanceWaitsForTheOneThatStartedIt)
 
 TEST_F(StartupTest, TheRunningInstanceComesBackWhenStartedAgain)
 {
-    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+    for (const QString& name : DefaultTemplateFiles())
+        writeFile(QStringLiteral("common/Marshfield/") + name, "x");
     CMarshfieldApp app(CMarshfieldApp::Options{});
     QProcess second;
     int secondExit = -1;
@@ -128,9 +127,8 @@ TEST_F(StartupTest, TheRunningInstanceComesBackWhenStartedAgain)
 
 TEST_F(StartupTest, ChoosingALanguageRestartsIntoItOnceThisInstanceHasEnded)
 {
-    for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                             "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-        writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+    for (const QString& name : DefaultTemplateFiles())
+        writeFile(QStringLiteral("common/Marshfield/") + name, "x");
     QProcess restarted;
     QStringList startedWith;
     int starts = 0;
@@ -200,9 +198,8 @@ protected:
     void SetUp() override
     {
         StartupTest::SetUp();
-        for (const char* name : {"ElderlyInfirm-Schedule-v1.css", "ElderlyInfirm-Schedule-v1.xsl",
-                                 "Shepherd-Schedule-v1.css", "Shepherd-Schedule-v1.xsl"})
-            writeFile(QStringLiteral("common/Marshfield/") + QString::fromUtf8(name), "x");
+        for (const QString& name : DefaultTemplateFiles())
+            writeFile(QStringLiteral("common/Marshfield/") + name, "x");
     }
     // One run of the program; `change` runs while its window is up.
     int runOnce(const QDateTime& now, std::function<void()> change = {})

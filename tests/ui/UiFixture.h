@@ -71,16 +71,29 @@ public:
         saveNames.pop_front();
         return answer;
     }
-    std::optional<QString> saveFile(QWidget*, const QString& title, const QString& filter, const QString&,
-                                    bool) override
+    std::optional<QString> saveFile(QWidget*, const QString& title, const QString& filter, const QString&, bool,
+                                    const QString& suggestion) override
     {
         filters.push_back(title + QLatin1Char('|') + filter);
+        suggestions.push_back(suggestion);
         if (saveNames.empty()) {
             ADD_FAILURE() << "unexpected save dialog";
             return std::nullopt;
         }
         auto answer = saveNames.front();
         saveNames.pop_front();
+        return answer;
+    }
+    std::optional<QString> chooseFolder(QWidget*, const QString& title, const QString& folder) override
+    {
+        filters.push_back(title);
+        openFolders.push_back(folder);
+        if (folders.empty()) {
+            ADD_FAILURE() << "unexpected folder dialog";
+            return std::nullopt;
+        }
+        auto answer = folders.front();
+        folders.pop_front();
         return answer;
     }
 
@@ -92,6 +105,8 @@ public:
     std::deque<std::optional<QString>> saveNames;
     std::vector<QString> filters;
     std::vector<QString> openFolders;
+    std::vector<QString> suggestions;
+    std::deque<std::optional<QString>> folders;
 };
 
 // A fresh profile, English, scripted prompts, and the default templates in the data folder.
