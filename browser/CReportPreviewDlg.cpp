@@ -6,6 +6,7 @@
 
 #include "core/ResourceSource.h"
 #include "core/ScheduleSections.h"
+#include "ui/FlowLayout.h"
 #include "ui/Prompts.h"
 #include "ui/WaitCursor.h"
 
@@ -57,13 +58,13 @@ CReportPreviewDlg::CReportPreviewDlg(QWidget* parent, AppProfile& profile, const
     connect(m_sendByEmail, &QPushButton::clicked, this, &CReportPreviewDlg::sendByEmail);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
+    // The commands wrap onto a second row rather than widen the window when their texts are long.
+    auto* commands = new FlowLayout;
+    for (QPushButton* button : {m_printPreview, m_saveAsPdf, m_saveEach, m_sendByEmail})
+        commands->addWidget(button);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_printPreview);
-    buttons->addWidget(m_saveAsPdf);
-    buttons->addWidget(m_saveEach);
-    buttons->addWidget(m_sendByEmail);
-    buttons->addStretch(1);
-    buttons->addWidget(m_close);
+    buttons->addLayout(commands, 1);
+    buttons->addWidget(m_close, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser, 1);
     layout->addLayout(buttons);

@@ -3,6 +3,8 @@
 #include "RenderWatchdog.h"
 #include "ReportProfile.h"
 
+#include "report/PdfTitle.h"
+
 #include "core/ScheduleDocument.h"
 #include "platform/AtomicFile.h"
 
@@ -219,9 +221,10 @@ void CWebBrowser::PrintToPDF(const QString& path, std::function<void(const QStri
     // cut-off PDF where the earlier file was, and the file gets the usual permissions.
     QPointer<CWebBrowser> self(this);
     m_page->printToPdf(
-        [self, path, done](const QByteArray& pdf) {
+        [self, path, done](const QByteArray& printed) {
             if (!self)
                 return;
+            const QByteArray pdf = PdfWithTitle(printed, self->m_page->title());
             QString error;
             if (pdf.isEmpty()) {
                 error = tr("The report could not be laid out for printing.");

@@ -3,6 +3,7 @@
 #include "CWebBrowser.h"
 #include "RenderWatchdog.h"
 #include "ReportProfile.h"
+#include "report/PdfTitle.h"
 #include "report/StyleSheetInliner.h"
 #include "report/TemplateCheck.h"
 
@@ -184,7 +185,7 @@ bool renderPdf(const QString& reportFile, QByteArray& pdf, QString* error)
     HeadlessReport::wait([&](QEventLoop& loop) {
         report.page().printToPdf(
             [&](const QByteArray& bytes) {
-                pdf = bytes;
+                pdf = PdfWithTitle(bytes, report.page().title());
                 loop.quit();
             },
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.2, 0.2, 0.2, 0.2),

@@ -302,7 +302,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemeentenaam…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ Geen program om PDF-lêers te wys is gevind nie; maak dit oop met &apos;n progra
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor &amp;elke blad as PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur per e-&amp;pos…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedule</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor elke blad as PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n PDF-lêer is in %1 gestoor, een vir elke blad van die skedule.</numerusform>
+            <numerusform>%n PDF-lêers is in %1 gestoor, een vir elke blad van die skedule.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lêergids %1 kan nie geskep word nie, dus kan die skedule nie vir die e-pos gestoor word nie.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die skedule is gestoor as %1.
+
+Geen e-posprogram kon oopgemaak word nie; heg die lêer aan &apos;n boodskap in die program wat u vir e-pos gebruik.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF van die verslag kon nie gemaak word nie.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niks is in die lêergids %1 gestoor nie: daar kan nie daarin geskryf word nie (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verslag %1 kon nie gelees word nie.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Niks is ingevoer nie.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Besoeke aan bejaardes &amp; siekes</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Herdersbesoeke</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uitgereik op %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Opsiener</translation>
+        <translation>Groepopsiener</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Groepkneg</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>uit groep %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Wil u die nuwe weergawe nou aflaai?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gemeentenaam:</translation>
     </message>
 </context>
 <context>

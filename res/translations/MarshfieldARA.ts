@@ -302,7 +302,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إدخال اسم الجماعة…</translation>
     </message>
 </context>
 <context>
@@ -387,40 +387,42 @@ No program to show PDF files was found; open it with one of your choice.</source
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كل &amp;ورقة في ملف PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;رسال بالبريد الإلكتروني…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدول</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كل ورقة في ملف PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم حفظ %n ملف PDF في %1، ملف لكل ورقة من أوراق الجدول.</numerusform>
+            <numerusform>تم حفظ %n ملف PDF في %1، ملف لكل ورقة من أوراق الجدول.</numerusform>
+            <numerusform>تم حفظ %n ملفَّي PDF في %1، ملف لكل ورقة من أوراق الجدول.</numerusform>
+            <numerusform>تم حفظ %n ملفات PDF في %1، ملف لكل ورقة من أوراق الجدول.</numerusform>
+            <numerusform>تم حفظ %n ملفًا بتنسيق PDF في %1، ملف لكل ورقة من أوراق الجدول.</numerusform>
+            <numerusform>تم حفظ %n ملف PDF في %1، ملف لكل ورقة من أوراق الجدول.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد %1، لذا لا يمكن حفظ الجدول لإرساله بالبريد الإلكتروني.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الجدول باسم %1.
+
+تعذّر فتح برنامج للبريد الإلكتروني؛ أرفق الملف برسالة في البرنامج الذي تستخدمه للبريد الإلكتروني.</translation>
     </message>
 </context>
 <context>
@@ -664,15 +666,15 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف PDF للتقرير.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ شيء في المجلد %1: لا يمكن الكتابة فيه (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة التقرير %1.</translation>
     </message>
 </context>
 <context>
@@ -687,40 +689,40 @@ Nothing was imported.</source>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>زيارات المسنين والمرضى</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>الزيارات الرعائية</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإصدار: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">الناظر</translation>
+        <translation>الناظر</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>خادم الفريق</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>من فريق %1</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1113,7 @@ Would you like to download the new version now?</source>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>اسم الجماعة:</translation>
     </message>
 </context>
 <context>

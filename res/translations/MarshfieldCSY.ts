@@ -302,7 +302,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Název &amp;sboru…</translation>
     </message>
 </context>
 <context>
@@ -387,37 +387,39 @@ Nebyl nalezen žádný program pro zobrazení souborů PDF; otevřete jej progra
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit &amp;každý list jako PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat &amp;e-mailem…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpis</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit každý list jako PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Do složky %1 byl uložen %n soubor PDF, jeden pro každý list rozpisu.</numerusform>
+            <numerusform>Do složky %1 byly uloženy %n soubory PDF, jeden pro každý list rozpisu.</numerusform>
+            <numerusform>Do složky %1 bylo uloženo %n souborů PDF, jeden pro každý list rozpisu.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 nelze vytvořit, a proto nelze rozpis uložit pro e-mail.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpis byl uložen jako %1.
+
+Nepodařilo se otevřít žádný e-mailový program; připojte soubor ke zprávě v programu, který používáte pro e-mail.</translation>
     </message>
 </context>
 <context>
@@ -661,15 +663,15 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF sestavy nelze vytvořit.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Do složky %1 nebylo nic uloženo: nelze do ní zapisovat (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavu %1 nelze přečíst.</translation>
     </message>
 </context>
 <context>
@@ -684,40 +686,40 @@ Nic nebylo importováno.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Návštěvy starých a nemocných</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastýřské návštěvy</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum vydání: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Dozorce</translation>
+        <translation>Dozorce</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Služební pomocník</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ze skupiny %1</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1110,7 @@ Chcete ji nyní stáhnout?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Název sboru:</translation>
     </message>
 </context>
 <context>

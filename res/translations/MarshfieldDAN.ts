@@ -302,7 +302,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Menighedens &amp;navn…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ Der blev ikke fundet noget program til at vise PDF-filer; åbn den med et progra
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem &amp;hvert ark som PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Send via &amp;e-mail…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem hvert ark som PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n PDF-fil blev gemt i %1, én for hvert ark i planen.</numerusform>
+            <numerusform>%n PDF-filer blev gemt i %1, én for hvert ark i planen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kan ikke oprettes, så planen kan ikke gemmes til afsendelse via e-mail.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planen blev gemt som %1.
+
+Der kunne ikke åbnes noget e-mailprogram; vedhæft filen til en besked i det program, du bruger til e-mail.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportens PDF-fil kunne ikke oprettes.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gemt i mappen %1: der kan ikke skrives i den (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten %1 kunne ikke læses.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Intet blev importeret.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Besøg hos ældre &amp; svagelige</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrdebesøg</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udsendt %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Tilsynsmand</translation>
+        <translation>Gruppetilsynsmand</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetjener</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>fra gruppen %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Vil du hente den nye version nu?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menighedens navn:</translation>
     </message>
 </context>
 <context>

@@ -302,7 +302,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der &amp;Versammlung…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden; öffnen Sie sie mi
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter &amp;einzeln als PDF speichern…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-&amp;Mail senden…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter einzeln als PDF speichern</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n PDF-Datei wurde in %1 gespeichert, eine für jedes Blatt des Plans.</numerusform>
+            <numerusform>%n PDF-Dateien wurden in %1 gespeichert, eine für jedes Blatt des Plans.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden, daher kann der Plan nicht für die E-Mail gespeichert werden.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan wurde als %1 gespeichert.
+
+Es konnte kein E-Mail-Programm geöffnet werden; hängen Sie die Datei in dem Programm, das Sie für E-Mails verwenden, an eine Nachricht an.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF des Berichts konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner %1 wurde nichts gespeichert: Er ist nicht beschreibbar (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht %1 konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Es wurde nichts importiert.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuche bei Betagten &amp; Gebrechlichen</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirtenbesuche</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegeben am %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Aufseher</translation>
+        <translation>Gruppenaufseher</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppendiener</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>aus Gruppe %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name der Versammlung:</translation>
     </message>
 </context>
 <context>

@@ -302,7 +302,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ε&amp;κκλησίας…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ No program to show PDF files was found; open it with one of your choice.</source
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση κάθε &amp;φύλλου ως PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή με &amp;ηλεκτρονικό ταχυδρομείο…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση κάθε φύλλου ως PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αποθηκεύτηκε %n αρχείο PDF στον φάκελο %1, ένα για κάθε φύλλο του προγράμματος.</numerusform>
+            <numerusform>Αποθηκεύτηκαν %n αρχεία PDF στον φάκελο %1, ένα για κάθε φύλλο του προγράμματος.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου %1, επομένως το πρόγραμμα δεν μπορεί να αποθηκευτεί για αποστολή με ηλεκτρονικό ταχυδρομείο.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα αποθηκεύτηκε ως %1.
+
+Δεν ήταν δυνατό να ανοίξει πρόγραμμα ηλεκτρονικού ταχυδρομείου. Επισυνάψτε το αρχείο σε ένα μήνυμα στο πρόγραμμα που χρησιμοποιείτε για το ηλεκτρονικό ταχυδρομείο.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του PDF της αναφοράς.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν αποθηκεύτηκε τίποτα στον φάκελο %1: δεν είναι δυνατή η εγγραφή σε αυτόν (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της αναφοράς %1.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Nothing was imported.</source>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισκέψεις σε ηλικιωμένους και ασθενείς</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιμαντικές επισκέψεις</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία έκδοσης: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Επίσκοπος</translation>
+        <translation>Επίσκοπος</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Υπηρέτης ομίλου</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>από τον όμιλο %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Would you like to download the new version now?</source>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα εκκλησίας:</translation>
     </message>
 </context>
 <context>

@@ -302,7 +302,7 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seurakunnan nimi…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ PDF-tiedostojen näyttämiseen sopivaa ohjelmaa ei löytynyt; avaa tiedosto halu
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna jokainen &amp;arkki PDF-tiedostona…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähetä &amp;sähköpostilla…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikataulu</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna jokainen arkki PDF-tiedostona</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n PDF-tiedosto tallennettiin kansioon %1, yksi aikataulun kutakin arkkia kohden.</numerusform>
+            <numerusform>%n PDF-tiedostoa tallennettiin kansioon %1, yksi aikataulun kutakin arkkia kohden.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiota %1 ei voi luoda, joten aikataulua ei voi tallentaa sähköpostilla lähetettäväksi.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikataulu tallennettiin nimellä %1.
+
+Sähköpostiohjelmaa ei voitu avata; liitä tiedosto viestiin siinä ohjelmassa, jota käytät sähköpostiin.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportin PDF-tiedostoa ei voitu luoda.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansioon %1 ei tallennettu mitään: siihen ei voi kirjoittaa (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttia %1 ei voitu lukea.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Mitään ei tuotu.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnit iäkkäiden ja sairaiden luona</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Paimenkäynnit</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Julkaistu: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Valvoja</translation>
+        <translation>Valvoja</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Palvelija</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ryhmästä %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Haluatko ladata uuden version nyt?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seurakunnan nimi:</translation>
     </message>
 </context>
 <context>

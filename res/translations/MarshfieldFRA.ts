@@ -302,7 +302,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom de l&apos;assemblée…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ Aucun programme permettant d&apos;afficher les fichiers PDF n&apos;a été trouv
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer chaque &amp;feuille en PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer par &amp;courriel…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer chaque feuille en PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier PDF enregistré dans %1, un pour chaque feuille du programme.</numerusform>
+            <numerusform>%n fichiers PDF enregistrés dans %1, un pour chaque feuille du programme.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: le programme ne peut donc pas être enregistré pour l&apos;envoi par courriel.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme a été enregistré sous %1.
+
+Aucun logiciel de messagerie n&apos;a pu être ouvert&#xa0;; joignez le fichier à un message dans le logiciel que vous utilisez pour vos courriels.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF du rapport n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été enregistré dans le dossier %1&#xa0;: impossible d&apos;y écrire (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport %1 n&apos;a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Rien n&apos;a été importé.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Visites aux personnes âgées et infirmes</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Visites pastorales</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Publié le %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Responsable</translation>
+        <translation>Responsable</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serviteur de groupe</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>du groupe %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;assemblée&#xa0;:</translation>
     </message>
 </context>
 <context>

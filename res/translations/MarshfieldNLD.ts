@@ -302,7 +302,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naam van de gemeente…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ Er is geen programma gevonden om PDF-bestanden te tonen; open het met een progra
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elk blad opslaan als PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Per e-&amp;mail verzenden…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk blad opslaan als PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n PDF-bestand opgeslagen in %1, één voor elk blad van het schema.</numerusform>
+            <numerusform>%n PDF-bestanden opgeslagen in %1, één voor elk blad van het schema.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gemaakt, dus het schema kan niet worden opgeslagen om per e-mail te verzenden.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema is opgeslagen als %1.
+
+Er kon geen e-mailprogramma worden geopend; voeg het bestand toe aan een bericht in het programma dat u voor e-mail gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF van het rapport kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets opgeslagen in de map %1: er kan niet in worden geschreven (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport %1 kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Er is niets geïmporteerd.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoeken aan ouderen &amp; zieken</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Herderlijke bezoeken</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven op %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Opziener</translation>
+        <translation>Groepsopziener</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Groepsdienaar</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>uit groep %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Wilt u de nieuwe versie nu downloaden?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de gemeente:</translation>
     </message>
 </context>
 <context>

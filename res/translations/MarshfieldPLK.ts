@@ -302,7 +302,7 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa zboru…</translation>
     </message>
 </context>
 <context>
@@ -387,37 +387,39 @@ Nie znaleziono programu do wyświetlania plików PDF; otwórz go w wybranym prze
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;każdy arkusz jako PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij &amp;e-mailem…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonogram</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz każdy arkusz jako PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n plik PDF w folderze %1, po jednym dla każdego arkusza harmonogramu.</numerusform>
+            <numerusform>Zapisano %n pliki PDF w folderze %1, po jednym dla każdego arkusza harmonogramu.</numerusform>
+            <numerusform>Zapisano %n plików PDF w folderze %1, po jednym dla każdego arkusza harmonogramu.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1, więc nie można zapisać harmonogramu do wysłania e-mailem.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonogram został zapisany jako %1.
+
+Nie udało się otworzyć programu pocztowego; dołącz plik do wiadomości w programie, którego używasz do poczty e-mail.</translation>
     </message>
 </context>
 <context>
@@ -661,15 +663,15 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku PDF raportu.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>W folderze %1 nic nie zapisano: nie można w nim zapisywać (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać raportu %1.</translation>
     </message>
 </context>
 <context>
@@ -684,40 +686,40 @@ Niczego nie zaimportowano.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedziny osób starszych i chorych</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedziny pasterskie</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data wydania: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Nadzorca</translation>
+        <translation>Nadzorca</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sługa pomocniczy</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>z grupy %1</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1110,7 @@ Czy chcesz ją teraz pobrać?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa zboru:</translation>
     </message>
 </context>
 <context>

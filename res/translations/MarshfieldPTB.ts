@@ -302,7 +302,7 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome da congregação…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ Não foi encontrado nenhum programa para mostrar arquivos PDF; abra-o com um pro
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar cada &amp;folha como PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar por &amp;e-mail…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar cada folha como PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo PDF salvo em %1, um para cada folha da programação.</numerusform>
+            <numerusform>%n arquivos PDF salvos em %1, um para cada folha da programação.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1; por isso, a programação não pode ser salva para ser enviada por e-mail.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>A programação foi salva como %1.
+
+Não foi possível abrir nenhum programa de e-mail; anexe o arquivo a uma mensagem no programa que você usa para e-mail.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o PDF do relatório.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi salvo na pasta %1: não é possível gravar nela (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o relatório %1.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Nada foi importado.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitas a idosos e enfermos</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitas de pastoreio</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data de emissão: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Superintendente</translation>
+        <translation>Superintendente</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Servo de grupo</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>do grupo %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Deseja baixar a nova versão agora?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome da congregação:</translation>
     </message>
 </context>
 <context>

@@ -302,7 +302,7 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numele congregației…</translation>
     </message>
 </context>
 <context>
@@ -387,37 +387,39 @@ Nu a fost găsit niciun program pentru afișarea fișierelor PDF; deschideți-l 
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează &amp;fiecare foaie ca PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite prin e-&amp;mail…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează fiecare foaie ca PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fișier PDF a fost salvat în %1, câte unul pentru fiecare foaie a programului.</numerusform>
+            <numerusform>%n fișiere PDF au fost salvate în %1, câte unul pentru fiecare foaie a programului.</numerusform>
+            <numerusform>%n de fișiere PDF au fost salvate în %1, câte unul pentru fiecare foaie a programului.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosarul %1 nu poate fi creat, așa că programul nu poate fi salvat pentru e-mail.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul a fost salvat ca %1.
+
+Nu a putut fi deschis niciun program de e-mail; atașați fișierul la un mesaj în programul pe care îl folosiți pentru e-mail.</translation>
     </message>
 </context>
 <context>
@@ -661,15 +663,15 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-ul raportului nu a putut fi creat.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a salvat nimic în dosarul %1: nu se poate scrie în el (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul %1 nu a putut fi citit.</translation>
     </message>
 </context>
 <context>
@@ -684,40 +686,40 @@ Nu a fost importat nimic.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizite la vârstnici și bolnavi</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizite pastorale</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data emiterii: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Supraveghetor</translation>
+        <translation>Supraveghetor</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slujitor de grupă</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>din grupa %1</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1110,7 @@ Doriți să descărcați acum noua versiune?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numele congregației:</translation>
     </message>
 </context>
 <context>

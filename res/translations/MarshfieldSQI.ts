@@ -302,7 +302,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Emri i kongrega&amp;cionit…</translation>
     </message>
 </context>
 <context>
@@ -387,36 +387,38 @@ Nuk u gjet asnjë program për të shfaqur skedarë PDF; hapeni me një program 
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruaj &amp;secilën fletë si PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dërgoje me &amp;email…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Orari</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruaj secilën fletë si PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n skedar PDF u ruajt në %1, një për secilën fletë të orarit.</numerusform>
+            <numerusform>%n skedarë PDF u ruajtën në %1, një për secilën fletë të orarit.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja %1 nuk mund të krijohet, prandaj orari nuk mund të ruhet për emailin.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orari u ruajt si %1.
+
+Nuk u hap dot asnjë program emaili; bashkëngjiteni skedarin në një mesazh te programi që përdorni për email.</translation>
     </message>
 </context>
 <context>
@@ -660,15 +662,15 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-ja e raportit nuk u krijua dot.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Në dosjen %1 nuk u ruajt asgjë: nuk mund të shkruhet në të (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporti %1 nuk u lexua dot.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +685,40 @@ Nuk u importua asgjë.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizitat te të moshuarit dhe të sëmurët</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizitat baritore</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data e lëshimit: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Mbikëqyrësi</translation>
+        <translation>Mbikëqyrësi</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shërbëtori ndihmës</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>nga grupi %1</translation>
     </message>
 </context>
 <context>
@@ -1107,7 +1109,7 @@ Doni ta shkarkoni tani?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Emri i kongregacionit:</translation>
     </message>
 </context>
 <context>

@@ -302,7 +302,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cemaat adı…</translation>
     </message>
 </context>
 <context>
@@ -387,35 +387,37 @@ PDF dosyalarını gösterecek bir program bulunamadı; dosyayı istediğiniz bir
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Her sayfayı ayrı PDF olarak kaydet…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E-postayla gönder…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizelge</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Her sayfayı ayrı PDF olarak kaydet</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Çizelgenin her sayfası için bir tane olmak üzere %n PDF dosyası şu klasöre kaydedildi: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor; bu nedenle çizelge e-posta için kaydedilemiyor.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizelge şu adla kaydedildi: %1.
+
+Hiçbir e-posta programı açılamadı; dosyayı, e-posta için kullandığınız programda bir iletiye ekleyin.</translation>
     </message>
 </context>
 <context>
@@ -659,15 +661,15 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporun PDF&apos;si oluşturulamadı.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne hiçbir şey kaydedilmedi: klasöre yazılamıyor (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor okunamadı: %1.</translation>
     </message>
 </context>
 <context>
@@ -682,40 +684,40 @@ Hiçbir şey içe aktarılmadı.</translation>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaşlı ve Hasta Ziyaretleri</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Çobanlık Ziyaretleri</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenme tarihi: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Gözetmen</translation>
+        <translation>Gözetmen</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hizmet-yardımcısı</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 grubundan</translation>
     </message>
 </context>
 <context>
@@ -1106,7 +1108,7 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cemaat adı:</translation>
     </message>
 </context>
 <context>

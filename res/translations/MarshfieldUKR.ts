@@ -302,7 +302,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назва збору…</translation>
     </message>
 </context>
 <context>
@@ -387,37 +387,39 @@ No program to show PDF files was found; open it with one of your choice.</source
     </message>
     <message>
         <source>Save &amp;Each as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти &amp;кожен аркуш як PDF…</translation>
     </message>
     <message>
         <source>Send by E-&amp;mail…</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати &amp;електронною поштою…</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад</translation>
     </message>
     <message>
         <source>Save Each as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти кожен аркуш як PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n PDF file(s) saved in %1, one for each of the schedule&apos;s sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>У папці %1 збережено %n PDF-файл, по одному для кожного аркуша розкладу.</numerusform>
+            <numerusform>У папці %1 збережено %n PDF-файли, по одному для кожного аркуша розкладу.</numerusform>
+            <numerusform>У папці %1 збережено %n PDF-файлів, по одному для кожного аркуша розкладу.</numerusform>
         </translation>
     </message>
     <message>
         <source>The folder %1 cannot be made, so the schedule cannot be saved for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити папку %1, тому розклад не можна зберегти для надсилання електронною поштою.</translation>
     </message>
     <message>
         <source>The schedule was saved as %1.
 
 No e-mail program could be opened; attach the file to a message in the program you use for e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад збережено як %1.
+
+Не вдалося відкрити поштову програму; долучіть файл до листа в програмі, якою ви користуєтеся для електронної пошти.</translation>
     </message>
 </context>
 <context>
@@ -661,15 +663,15 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The PDF of the report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити PDF-файл звіту.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>У папці %1 нічого не збережено: до неї неможливо записувати (%2).</translation>
     </message>
     <message>
         <source>The report %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати звіт %1.</translation>
     </message>
 </context>
 <context>
@@ -684,40 +686,40 @@ Nothing was imported.</source>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s name and its year, as in &quot;December 2026&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>the first and the last month of a schedule</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Elderly &amp; Infirm Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Відвідини літніх та немічних</translation>
     </message>
     <message>
         <source>Shepherding Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Пастирські відвідини</translation>
     </message>
     <message>
         <source>Issued %1</source>
         <comment>under a schedule; %1 is the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дата видачі: %1</translation>
     </message>
     <message>
         <source>Overseer</source>
         <comment>the elder who leads a group</comment>
-        <translation type="unfinished">Наглядач</translation>
+        <translation>Наглядач</translation>
     </message>
     <message>
         <source>Servant</source>
         <comment>the ministerial servant who leads a group</comment>
-        <translation type="unfinished"></translation>
+        <translation>Служитель-помічник</translation>
     </message>
     <message>
         <source>from %1</source>
         <comment>beside a family shepherded from another group; %1 is that group&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>з групи %1</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1110,7 @@ Would you like to download the new version now?</source>
     <message>
         <source>Congregation name:</source>
         <comment>5004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Назва збору:</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,13 @@ TEST_F(PreviewTest, SaveAsPdfWritesAndOpensThePdfOrSaysItCouldNot)
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Jones")) && text.contains(QStringLiteral("Clark"))) << text.toStdString();
     EXPECT_EQ(m_prompts.filters.front(), QStringLiteral("Save as PDF|PDF Files (*.PDF *.pdf)"));
+    // The schedule's name is suggested, first in the documents folder, then where the last PDF went.
+    const QString name = QString::fromUtf8("Elderly & Infirm Visits, November 2025 \u2013 December 2025.pdf");
+    ASSERT_EQ(m_prompts.suggestions.size(), 4u);
+    EXPECT_EQ(m_prompts.suggestions[0], path(QStringLiteral("home/Documents/")) + name);
+    EXPECT_EQ(m_prompts.suggestions[1], path(QStringLiteral("home/Documents/")) + name);
+    EXPECT_EQ(m_prompts.suggestions[2], path(name));
+    EXPECT_EQ(m_prompts.suggestions[3], path(QStringLiteral("gone/")) + name);
     ASSERT_EQ(m_prompts.shown.size(), 2u);
     EXPECT_TRUE(m_prompts.shown[0].text.contains(QStringLiteral("could not be written")));
     EXPECT_TRUE(m_prompts.shown[0].text.contains(QStringLiteral("No such file or directory")))
@@ -203,6 +210,87 @@ TEST_F(PreviewTest, SaveAsPdfWritesAndOpensThePdfOrSaysItCouldNot)
     EXPECT_TRUE(m_prompts.shown[1].text.contains(QStringLiteral("saved as %1").arg(path(QStringLiteral("Second.pdf")))))
         << m_prompts.shown[1].text.toStdString();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Second.pdf"))));
+}
+
+TEST_F(PreviewTest, SaveEachAsPdfWritesOneSheetPerElderNamedAfterThem)
+{
+    storeElderlyRota();
+    writeFile(QStringLiteral("sheets/Jones.pdf"), "an older sheet");
+    writeFile(QStringLiteral("not-a-folder"), "x");
+    auto sheet = openSheet();
+    preview(*sheet, [&](CReportPreviewDlg* dialog) {
+        auto* saveEach = dialog->findChild<QPushButton*>(QStringLiteral("saveEachAsPdfButton"));
+        m_prompts.folders = {std::nullopt, path(QStringLiteral("sheets")), path(QStringLiteral("not-a-folder/sheets"))};
+        QTest::mouseClick(saveEach, Qt::LeftButton); // cancelled: nothing happens
+        EXPECT_TRUE(m_prompts.shown.empty());
+        QTest::mouseClick(saveEach, Qt::LeftButton);
+        QTest::mouseClick(saveEach, Qt::LeftButton);
+    });
+    EXPECT_EQ(QDir(path(QStringLiteral("sheets"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Jones.pdf"), QStringLiteral("King.pdf")}));
+    const QString jones = pdfText(path(QStringLiteral("sheets/Jones.pdf")));
+    const QString king = pdfText(path(QStringLiteral("sheets/King.pdf")));
+    EXPECT_TRUE(jones.contains(QStringLiteral("Jones")) && !jones.contains(QStringLiteral("King")))
+        << jones.toStdString();
+    EXPECT_TRUE(king.contains(QStringLiteral("King")) && !king.contains(QStringLiteral("Jones"))) << king.toStdString();
+    EXPECT_TRUE(king.contains(QStringLiteral("Elderly & Infirm Visits")));
+    ASSERT_EQ(m_prompts.shown.size(), 2u);
+    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Information);
+    EXPECT_TRUE(m_prompts.shown[0].text.startsWith(QStringLiteral("2 PDF file")))
+        << m_prompts.shown[0].text.toStdString();
+    EXPECT_EQ(m_prompts.shown[1].icon, Prompts::Icon::Error);
+    EXPECT_TRUE(m_prompts.shown[1].text.startsWith(QStringLiteral("Nothing was saved in the folder")))
+        << m_prompts.shown[1].text.toStdString();
+    EXPECT_TRUE(reportFiles().isEmpty());
+}
+
+TEST_F(PreviewTest, SendByEmailAttachesTheSavedPdfOrSaysWhereItIs)
+{
+    storeElderlyRota();
+    const QString name = QString::fromUtf8("Elderly & Infirm Visits, November 2025 \u2013 December 2025");
+    const QString pdf = path(QStringLiteral("home/Documents/Marshfield/")) + name + QStringLiteral(".pdf");
+    // A stand-in for the desktop's xdg-email that notes what it was asked.
+    const QString bin = path(QStringLiteral("bin"));
+    const QString mailer =
+        writeFile(QStringLiteral("bin/xdg-email"),
+                  "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$HOME/mail-args\"\nexit \"${MAIL_EXIT:-0}\"\n");
+    QFile::setPermissions(mailer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray originalPath = qgetenv("PATH");
+    auto sheet = openSheet();
+    preview(*sheet, [&](CReportPreviewDlg* dialog) {
+        auto* send = dialog->findChild<QPushButton*>(QStringLiteral("sendByEmailButton"));
+        bool started = false;
+        QObject::connect(dialog, &CReportPreviewDlg::mailProgramStarted, dialog, [&] { started = true; });
+        qputenv("PATH", bin.toLocal8Bit() + ':' + originalPath);
+        QTest::mouseClick(send, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return started; }));
+        EXPECT_TRUE(m_prompts.shown.empty());
+
+        // A mail program that fails, and none at all: the user is told where the PDF is.
+        qputenv("MAIL_EXIT", "3");
+        QTest::mouseClick(send, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return m_prompts.shown.size() == 1; }));
+        qputenv("PATH", path(QStringLiteral("empty")).toLocal8Bit());
+        QTest::mouseClick(send, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return m_prompts.shown.size() == 2; }));
+    });
+    qputenv("PATH", originalPath);
+    qunsetenv("MAIL_EXIT");
+    QFile args(path(QStringLiteral("home/mail-args")));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), name, QStringLiteral("--attach"), pdf}));
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Jones")));
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    pdfinfo.waitForFinished(30000);
+    EXPECT_TRUE(
+        QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QStringLiteral("Title:           ") + name));
+    ASSERT_EQ(m_prompts.shown.size(), 2u);
+    for (const auto& shown : m_prompts.shown)
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("The schedule was saved as ") + pdf))
+            << shown.text.toStdString();
 }
 
 TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
@@ -248,6 +336,40 @@ TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
     const QString message = QString::fromUtf8(failing.readAllStandardError());
     EXPECT_TRUE(message.startsWith(QStringLiteral("marshfield export: "))) << message.toStdString();
     EXPECT_EQ(message.count(QLatin1Char('\n')), 1) << message.toStdString();
+}
+
+TEST_F(PreviewTest, TheExportCommandWritesEachSheetIntoAFolder)
+{
+    storeElderlyRota();
+    m_profile.WriteProfileString(QStringLiteral("ElderElderly"), QStringLiteral("Elder1"),
+                                 QStringLiteral("King/Queen"));
+    writeFile(QStringLiteral("out/King_Queen.pdf"), "an older sheet");
+    const auto exportEach = [this](const QString& folder, QByteArray* out, QByteArray* err) {
+        QProcess marshfield;
+        marshfield.start(QStringLiteral(MARSHFIELD_EXECUTABLE),
+                         {QStringLiteral("export"), QStringLiteral("elderly"), QStringLiteral("--pdf"),
+                          QStringLiteral("--each"), QStringLiteral("-o"), folder});
+        EXPECT_TRUE(marshfield.waitForFinished(60000));
+        *out = marshfield.readAllStandardOutput();
+        *err = marshfield.readAllStandardError();
+        return marshfield.exitCode();
+    };
+    QByteArray out;
+    QByteArray err;
+    EXPECT_EQ(exportEach(path(QStringLiteral("out")), &out, &err), 0) << err.constData();
+    EXPECT_EQ(QString::fromUtf8(out),
+              path(QStringLiteral("out/Jones.pdf\n")) + path(QStringLiteral("out/King_Queen.pdf\n")));
+    EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Jones.pdf"), QStringLiteral("King_Queen.pdf")}));
+    EXPECT_TRUE(pdfText(path(QStringLiteral("out/King_Queen.pdf"))).contains(QStringLiteral("King/Queen")));
+    EXPECT_FALSE(pdfText(path(QStringLiteral("out/King_Queen.pdf"))).contains(QStringLiteral("Jones")));
+
+    // A folder that cannot be made: a clear message, nothing written anywhere.
+    writeFile(QStringLiteral("file"), "x");
+    EXPECT_EQ(exportEach(path(QStringLiteral("file/sheets")), &out, &err), 1);
+    EXPECT_TRUE(err.startsWith("marshfield export: Nothing was saved in the folder")) << err.constData();
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(reportFiles().isEmpty());
 }
 
 #include "PreviewTest.moc"

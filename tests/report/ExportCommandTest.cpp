@@ -145,12 +145,17 @@ TEST_F(ExportCommandTest, UsageErrorsAndMissingTemplates)
         args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("10000")}),
         args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("next")}),
         args(QStringLiteral("shepherding"), {QStringLiteral("--year"), QStringLiteral("2027")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--each"), QStringLiteral("--xml")}),
+        args(QStringLiteral("elderly"), {QStringLiteral("--html"), QStringLiteral("--each")}),
+        {QStringLiteral("elderly"), QStringLiteral("--each")},
     };
     for (const QStringList& arguments : bad)
         EXPECT_EQ(run(arguments), 2) << arguments.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(m_err.contains(QStringLiteral("--year is for the elderly schedule only"))) << m_err.toStdString();
     run(args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("1899")}));
     EXPECT_TRUE(m_err.contains(QStringLiteral("--year takes a year from 1900 to 9999"))) << m_err.toStdString();
+    run({QStringLiteral("elderly"), QStringLiteral("--each")});
+    EXPECT_TRUE(m_err.contains(QStringLiteral("-o FOLDER"))) << m_err.toStdString();
 
     EXPECT_EQ(run(args(QStringLiteral("shepherding"))), 1);
     EXPECT_TRUE(m_err.contains(QStringLiteral("no report template")));

@@ -76,14 +76,17 @@ QStringList placeholders(const QString& text)
     return found;
 }
 
-// The letters marked with a single '&' ("&&" is a plain ampersand).
+// The letters marked with a single '&' ("&&" is a plain ampersand, and so is one before a space,
+// as in a printed title).
 QString mnemonics(QString text)
 {
     text.remove(QStringLiteral("&&"));
     QString letters;
     for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
-         i = text.indexOf(QLatin1Char('&'), i + 1))
-        letters += text[i + 1].toLower();
+         i = text.indexOf(QLatin1Char('&'), i + 1)) {
+        if (!text[i + 1].isSpace())
+            letters += text[i + 1].toLower();
+    }
     return letters;
 }
 
@@ -122,7 +125,8 @@ TEST(Catalogs, ArabicMnemonicsDoNotBreakTheJoiningOfLetters)
     // The underlined letter is drawn apart from its neighbours, so in Arabic it must be one that
     // joins neither letter beside it anyway: at the start of a word or after a letter that never
     // joins the next one, and itself a letter that never joins the next one or ending its word.
-    const QString joinsOnlyBehind = QStringLiteral("\u0627\u0623\u0625\u0622\u062F\u0630\u0631\u0632\u0648\u0624\u0629\u0621");
+    const QString joinsOnlyBehind =
+        QStringLiteral("\u0627\u0623\u0625\u0622\u062F\u0630\u0631\u0632\u0648\u0624\u0629\u0621");
     const auto isArabicLetter = [](QChar c) { return c.unicode() >= 0x0620 && c.unicode() <= 0x064A; };
     for (const Message& m : readCatalog(catalogSource("ARA"))) {
         QString text = m.translation;
@@ -135,8 +139,8 @@ TEST(Catalogs, ArabicMnemonicsDoNotBreakTheJoiningOfLetters)
         const QChar after = at + 2 < text.size() ? text[at + 2] : QChar(u' ');
         const bool cleanBefore = !isArabicLetter(before) || joinsOnlyBehind.contains(before);
         const bool cleanAfter = !isArabicLetter(marked) || !isArabicLetter(after) || joinsOnlyBehind.contains(marked);
-        EXPECT_TRUE(cleanBefore && cleanAfter) << (m.context + QStringLiteral(" / ") + m.source).toStdString() << ": "
-                                               << m.translation.toStdString();
+        EXPECT_TRUE(cleanBefore && cleanAfter)
+            << (m.context + QStringLiteral(" / ") + m.source).toStdString() << ": " << m.translation.toStdString();
     }
 }
 

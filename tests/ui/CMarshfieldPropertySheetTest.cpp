@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "report/DataFolders.h"
 #include "report/ReportTemplates.h"
+#include "ui/CEditTextDlg.h"
 #include "ui/CMarshfieldApp.h"
 #include "ui/CMarshfieldPropertySheet.h"
 #include "ui/ProgramRestart.h"
@@ -13,6 +14,7 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -419,6 +421,42 @@ TEST_F(CMarshfieldPropertySheetTest, TranslatedHelpIsUsedWhenThereIsOneForTheLan
     // Finnish has none yet: the English pages.
     ResourceSource::LoadLanguageLibrary(6, QStringLiteral(CATALOG_DIR));
     EXPECT_EQ(CMarshfieldApp::helpFolder(dataFolder), dataFolder + QStringLiteral("help/"));
+}
+
+TEST_F(CMarshfieldPropertySheetTest, TheCongregationsNameIsAskedForStoredTrimmedAndOfferedAgain)
+{
+    auto sheet = openSheet();
+    const auto enterName = [&](const QString& typed, bool confirm, QString* shownFirst) {
+        whenShown<CEditTextDlg>([&](CEditTextDlg* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("text"));
+            *shownFirst = edit->text();
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("prompt"))->text(),
+                      QStringLiteral("Congregation name:"));
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, confirm ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        // A click on Options opens it; C chooses Congregation Name.
+        auto* menuBar = sheet->findChild<QMenuBar*>(QStringLiteral("menuBar"));
+        auto* options = sheet->findChild<QMenu*>(QStringLiteral("optionsMenu"));
+        QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(options->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([options] { return options->isVisible(); }));
+        QTest::keyClick(options, Qt::Key_C);
+    };
+    QString shown;
+    enterName(QStringLiteral("  Marshfield North  "), true, &shown);
+    EXPECT_EQ(shown, QString());
+    EXPECT_EQ(m_profile.GetProfileString(QString(), QStringLiteral("CongregationName"), QStringLiteral("none")),
+              QStringLiteral("Marshfield North"));
+
+    enterName(QStringLiteral("Something else"), false, &shown);
+    EXPECT_EQ(shown, QStringLiteral("Marshfield North"));
+    EXPECT_EQ(m_profile.GetProfileString(QString(), QStringLiteral("CongregationName"), QString()),
+              QStringLiteral("Marshfield North"));
+
+    // The box takes no more than the profile keeps.
+    enterName(QString(150, QLatin1Char('x')), true, &shown);
+    EXPECT_EQ(m_profile.GetProfileString(QString(), QStringLiteral("CongregationName"), QString()).size(), 100);
 }
 
 #include "CMarshfieldPropertySheetTest.moc"
