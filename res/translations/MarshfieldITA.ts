@@ -302,7 +302,7 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation>&amp;Nome della congregazione…</translation>
+        <translation>Nome della &amp;congregazione…</translation>
     </message>
 </context>
 <context>

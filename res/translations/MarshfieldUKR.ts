@@ -302,7 +302,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Congregation Name…</source>
-        <translation>&amp;Назва збору…</translation>
+        <translation>Назва &amp;збору…</translation>
     </message>
 </context>
 <context>

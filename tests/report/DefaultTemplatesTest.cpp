@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 QByteArray readFile(const QString& file)
@@ -185,5 +187,29 @@ TEST_F(DefaultTemplatesTest, OnePerPageTemplatesAreThePlainOnesWithAPageBreakSty
         EXPECT_TRUE(QFile(QStringLiteral(TEMPLATE_DIR "/") + parts[0] + QStringLiteral("_One-Per-Page.css"))
                         .open(QIODevice::ReadOnly))
             << pair;
+    }
+}
+
+TEST_F(DefaultTemplatesTest, CellBordersAreDarkEnoughToPrint)
+{
+    // WCAG's contrast of a colour against white paper; lines need at least 3:1.
+    const auto contrastOnWhite = [](const QString& hex) {
+        double luminance = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = hex.mid(1 + 2 * i, 2).toInt(nullptr, 16) / 255.0;
+            luminance += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return 1.05 / (luminance + 0.05);
+    };
+    for (const char* css : {"ElderlyInfirm-Schedule-v1.css", "Shepherd-Schedule-v1.css"}) {
+        const QString text = QString::fromUtf8(readFile(QStringLiteral(TEMPLATE_DIR "/") + QString::fromUtf8(css)));
+        const QRegularExpression border(QStringLiteral(R"(border(?:-[a-z]+)?:[^;]*(#[0-9a-fA-F]{6}))"));
+        int borders = 0;
+        for (auto it = border.globalMatch(text); it.hasNext(); ++borders) {
+            const QString colour = it.next().captured(1);
+            EXPECT_GE(contrastOnWhite(colour), 3.0) << css << " " << colour.toStdString();
+        }
+        EXPECT_GE(borders, 3) << css;
     }
 }

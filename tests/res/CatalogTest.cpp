@@ -22,7 +22,8 @@ struct Message {
     QString source;
     QString comment;
     QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // the plural forms of a message with %n, else empty
+    QString type;      // "unfinished", "vanished", "obsolete" or empty
 
     QString key() const { return context + QChar(0) + source + QChar(0) + comment; }
 };
@@ -52,7 +53,19 @@ std::vector<Message> readCatalog(const QString& file)
             current.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            current.forms.clear();
+            current.translation.clear();
+            // A plural message holds one <numerusform> per plural form of the language.
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.isCharacters())
+                    current.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    current.forms.push_back(xml.readElementText());
+                if (xml.atEnd())
+                    break;
+            }
+            if (!current.forms.isEmpty())
+                current.translation = current.forms.front();
             messages.push_back(current);
         }
     }
@@ -105,6 +118,10 @@ TEST(Catalogs, EveryMessageIsTranslatedAndKeepsItsPlaceholdersAndMnemonics)
             EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
             EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
             EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << where;
+            for (const QString& form : m.forms) {
+                EXPECT_EQ(placeholders(form), placeholders(m.source)) << where;
+                EXPECT_FALSE(form.trimmed().isEmpty()) << where;
+            }
             EXPECT_EQ(mnemonics(m.translation).size(), mnemonics(m.source).size()) << where;
             EXPECT_EQ(m.translation.count(QStringLiteral("\n\n")), m.source.count(QStringLiteral("\n\n"))) << where;
             if (!mnemonics(m.translation).isEmpty())
