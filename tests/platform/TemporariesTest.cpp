@@ -23,6 +23,13 @@ QStringList hiddenFiles(const QString& folder)
     return names;
 }
 
+// The process numbers in the names decide their order.
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 using StaleTemporaries = IsolatedEnvironment;
@@ -48,16 +55,14 @@ TEST_F(StaleTemporaries, OnlyWhatAnEndedProcessLeftIsRemoved)
 
     Temporaries::removeStaleBeside(path(QStringLiteral("out/report.xml")));
     EXPECT_EQ(hiddenFiles(path(QStringLiteral("out"))),
-              (QStringList{QStringLiteral(".Backup.zip.") + dead + QStringLiteral(".a1.tmp.Xy12Zq"),
-                           QStringLiteral(".notes.tmp"), QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp"),
-                           QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
-                           QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"),
-                           QStringLiteral("report.xml")}));
+              sorted({QStringLiteral(".Backup.zip.") + dead + QStringLiteral(".a1.tmp.Xy12Zq"),
+                      QStringLiteral(".notes.tmp"), QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp"),
+                      QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
+                      QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
     Temporaries::removeStale(path(QStringLiteral("out")));
     EXPECT_EQ(hiddenFiles(path(QStringLiteral("out"))),
-              (QStringList{
-                  QStringLiteral(".notes.tmp"), QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
-                  QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
+              sorted({QStringLiteral(".notes.tmp"), QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
+                      QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
 
     // A write of a file clears what a killed write of it left.
     writeFile(QStringLiteral("out/.new.xml.") + dead + QStringLiteral(".q.tmp"), "half");

@@ -144,10 +144,10 @@ TEST_F(ExportCommandTest, UsageErrorsAndMissingTemplates)
         args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("1899")}),
         args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("10000")}),
         args(QStringLiteral("elderly"), {QStringLiteral("--year"), QStringLiteral("next")}),
-        args(QStringLiteral("shepherding"), {QStringLiteral("--year"), QStringLiteral("2027")}),
         args(QStringLiteral("elderly"), {QStringLiteral("--each"), QStringLiteral("--xml")}),
         args(QStringLiteral("elderly"), {QStringLiteral("--html"), QStringLiteral("--each")}),
         {QStringLiteral("elderly"), QStringLiteral("--each")},
+        args(QStringLiteral("shepherding"), {QStringLiteral("--year"), QStringLiteral("2027")}),
     };
     for (const QStringList& arguments : bad)
         EXPECT_EQ(run(arguments), 2) << arguments.join(QLatin1Char(' ')).toStdString();
