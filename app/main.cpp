@@ -132,6 +132,7 @@ void removeWhatKilledRunsLeft()
     Temporaries::removeStaleWorkFolders();
     Temporaries::removeStale(GetUserDataFolder());
     Temporaries::removeStale(AutomaticBackups::defaultFolder());
+    Temporaries::removeStale(updateDownloadFolder());
     // The report files of previews and page exports, which a run deletes when it is done with them.
     Temporaries::removeIfAlone(GetUserDataFolder(), QStringLiteral("VRE*.XML"));
 }

@@ -4,6 +4,9 @@
 #include "SettingsArchive.h"
 
 #include "core/AppProfile.h"
+#include "core/WindowPlacementRules.h"
+#include "platform/AtomicFile.h"
+#include "platform/ErrorLog.h"
 #include "report/DataFolders.h"
 
 #include <QCryptographicHash>
@@ -11,6 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -25,25 +32,38 @@ const QRegularExpression& archiveName()
 }
 
 struct Found {
-    QString stamp;
-    int sameMinute;
     QString name;
+    QDateTime written;
 };
 
-// Newest first: by the moment, then by the count within its minute. Names alone would not do:
-// "-1830-2.zip" sorts before "-1830.zip".
+// Newest first, by the moment each was written as its file records it; the name decides between
+// archives of one moment ("-1830-2.zip" is the later of that minute).
 std::vector<Found> archivesIn(const QString& folder)
 {
     std::vector<Found> found;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("Marshfield-*.zip")}, QDir::Files)) {
-        const QRegularExpressionMatch match = archiveName().match(name);
+    QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("Marshfield-*.zip")}, QDir::Files)) {
+        const QRegularExpressionMatch match = archiveName().match(file.fileName());
         if (match.hasMatch())
-            found.push_back({match.captured(1), match.hasCaptured(2) ? match.captured(2).toInt() : 1, name});
+            found.push_back({file.fileName(), file.lastModified()});
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.stamp != b.stamp ? a.stamp > b.stamp : a.sameMinute > b.sameMinute;
+    const auto sameMinute = [](const QString& name) {
+        const QRegularExpressionMatch match = archiveName().match(name);
+        return match.hasCaptured(2) ? match.captured(2).toInt() : 1;
+    };
+    std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
+        if (a.written != b.written)
+            return a.written > b.written;
+        return sameMinute(a.name) != sameMinute(b.name) ? sameMinute(a.name) > sameMinute(b.name) : a.name > b.name;
     });
     return found;
+}
+
+// The moment an archive was written, recorded on its file.
+void recordWritten(const QString& path, const QDateTime& when)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(when.toSecsSinceEpoch()), 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 } // namespace
@@ -89,23 +109,73 @@ bool AutomaticBackups::write(AppProfile& profile, const QDateTime& when, QString
         reason += (reason.isEmpty() ? QString() : QStringLiteral(" ")) + text;
     };
     QString archiveError;
-    if (!SettingsArchive::Backup(profile, m_folder + fileNameFor(when, sameMinute), collect, &archiveError)) {
+    const QString name = fileNameFor(when, sameMinute);
+    if (!SettingsArchive::Backup(profile, m_folder + name, collect, &archiveError)) {
         if (error)
             *error = reason.isEmpty() ? archiveError : archiveError + QLatin1Char(' ') + reason;
         return false;
     }
-    removeAllButNewest();
+    recordWritten(m_folder + name, when);
+    removeUnneeded(name, when);
     return true;
 }
 
-void AutomaticBackups::removeAllButNewest() const
+void AutomaticBackups::removeUnneeded(const QString& justWritten, const QDateTime& when) const
 {
     const std::vector<Found> archives = archivesIn(m_folder);
-    for (size_t i = Kept; i < archives.size(); ++i)
-        QFile::remove(m_folder + archives[i].name);
+    QSet<QString> kept{justWritten};
+    QSet<QDate> daysSeen;
+    QSet<int> monthsSeen;
+    const QDate today = when.date();
+    const QDate firstDay = today.addDays(-(KeptDays - 1));
+    const QDate firstMonth = QDate(today.year(), today.month(), 1).addMonths(-(KeptMonths - 1));
+    for (size_t i = 0; i < archives.size(); ++i) {
+        const Found& archive = archives[i];
+        const QDate day = archive.written.date();
+        if (static_cast<int>(i) < KeptLast)
+            kept.insert(archive.name);
+        // The newest of a day or month is the first one met, as the list runs newest first.
+        if (day >= firstDay && day <= today && !daysSeen.contains(day)) {
+            daysSeen.insert(day);
+            kept.insert(archive.name);
+        }
+        const int month = day.year() * 12 + day.month();
+        if (day >= firstMonth && day <= today && !monthsSeen.contains(month)) {
+            monthsSeen.insert(month);
+            kept.insert(archive.name);
+        }
+    }
+    for (const Found& archive : archives) {
+        if (!kept.contains(archive.name))
+            QFile::remove(m_folder + archive.name);
+    }
 }
 
-QByteArray ProfileFingerprint(AppProfile& profile, const QString& windowSection, const QString& windowEntry)
+void AutomaticBackups::logFailure(const QString& dataFolder, const QString& line)
+{
+    const QString path = dataFolder + LogFileName;
+    ErrorLog::appendLine(path, line);
+    // Kept short: only the newest lines are of use, and the log must never fill the disk.
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    log.close();
+    // The text ends with a line break, so the last piece is empty.
+    if (lines.size() - 1 <= LogLinesKept)
+        return;
+    QByteArray newest;
+    for (qsizetype i = lines.size() - 1 - LogLinesKept; i < lines.size() - 1; ++i)
+        newest += lines[i] + '\n';
+    writeFileAtomically(path, newest);
+}
+
+bool BackUpBeforeRestore(AppProfile& profile, QString* error)
+{
+    return AutomaticBackups().write(profile, QDateTime::currentDateTime(), error);
+}
+
+QByteArray SettingsFingerprint(AppProfile& profile, const QString& windowEntry, const QString& templatesFolder)
 {
     // A profile that does not exist yet (or cannot be read) counts as an empty one, so that a first
     // run that only places its window is no change either.
@@ -115,9 +185,20 @@ QByteArray ProfileFingerprint(AppProfile& profile, const QString& windowSection,
         entries = capture.entries();
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const RegBackupEntry& e) {
-                                     return e.section == windowSection ||
-                                            (e.section.isEmpty() && e.entry == windowEntry);
+                                     return e.section.isEmpty() ? e.entry == windowEntry : IsPlacementEntry(e.entry);
                                  }),
                   entries.end());
-    return QCryptographicHash::hash(CRegBackup::Encode(entries), QCryptographicHash::Sha256);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(CRegBackup::Encode(entries));
+    QDir templates(templatesFolder);
+    templates.setNameFilters({QStringLiteral("*.xsl"), QStringLiteral("*.css")});
+    templates.setFilter(QDir::Files | QDir::Hidden);
+    templates.setSorting(QDir::Name);
+    for (const QFileInfo& file : templates.entryInfoList())
+        digest.addData(QStringLiteral("%1|%2|%3\n")
+                           .arg(file.fileName())
+                           .arg(file.size())
+                           .arg(file.lastModified().toMSecsSinceEpoch())
+                           .toUtf8());
+    return digest.result();
 }

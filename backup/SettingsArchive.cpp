@@ -12,14 +12,18 @@
 #include "report/ReportTemplates.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -62,21 +66,94 @@ int replaceWith(const QString& finished, const QString& target)
     return ::rename(from.constData(), QFile::encodeName(target).constData()) == 0 ? 0 : errno;
 }
 
-// Removes the extracted profile file whatever way the restore ends.
-struct RemovedAtTheEnd {
-    QString path;
-    ~RemovedAtTheEnd()
-    {
-        if (!path.isEmpty())
-            QFile::remove(path);
+bool isTemplateName(const QString& name)
+{
+    return name.endsWith(QStringLiteral(".xsl"), Qt::CaseInsensitive) ||
+           name.endsWith(QStringLiteral(".css"), Qt::CaseInsensitive);
+}
+
+// The templates a backup takes: plain files of their own, CSS first, then XSL. The others (links,
+// files with other names elsewhere, anything that is not a plain file) go into `leftOut`.
+QStringList templatesToBackUp(const QString& folder, QStringList* leftOut)
+{
+    QStringList styleSheets;
+    QStringList templates;
+    QDir dir(folder);
+    dir.setFilter(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Unsorted);
+    for (const QString& name : dir.entryList()) {
+        if (!isTemplateName(name))
+            continue;
+        struct stat status {};
+        const QString path = dir.filePath(name);
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
+            if (leftOut)
+                leftOut->push_back(name);
+            continue;
+        }
+        (name.endsWith(QStringLiteral(".css"), Qt::CaseInsensitive) ? styleSheets : templates).push_back(path);
     }
-};
+    return styleSheets + templates;
+}
+
+// Writes a whole file and flushes it to disk.
+int writeDurably(const QString& path, const QByteArray& bytes, qint64 modified)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            ::close(fd);
+            return error;
+        }
+        done += written;
+    }
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && synced == 0)
+        return errno;
+    if (synced)
+        return synced;
+    // The file takes the entry's time, so the default templates are refreshed over an old copy.
+    if (modified > 0) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(modified), 0}};
+        ::utimensat(AT_FDCWD, name.constData(), times, 0);
+    }
+    return 0;
+}
+
+// Room left for this user on the file system of `folder`; -1 when it cannot be told.
+qint64 freeBytes(const QString& folder)
+{
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return -1;
+    return static_cast<qint64>(fs.f_bavail) * static_cast<qint64>(fs.f_frsize);
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
 
 } // namespace
 
 namespace SettingsArchive {
 
-bool Backup(AppProfile& profile, const QString& archivePath, const UserMessages::Handler& messages, QString* error)
+bool Backup(AppProfile& profile, const QString& archivePath, const UserMessages::Handler& messages, QString* error,
+            QStringList* leftOut)
 {
     const QString target = QFileInfo(archivePath).absoluteFilePath();
     struct stat existing {};
@@ -103,8 +180,8 @@ bool Backup(AppProfile& profile, const QString& archivePath, const UserMessages:
         archive.addFile(profileFile);
         QFile::remove(profileFile);
         if (QFileInfo(dataFolder).isDir()) {
-            archive.addFiles(dataFolder, QStringLiteral("*.CSS"));
-            archive.addFiles(dataFolder, QStringLiteral("*.XSL"));
+            for (const QString& file : templatesToBackUp(dataFolder, leftOut))
+                archive.addFile(file);
         }
         archive.close();
     } catch (const ZipError& zipError) {
@@ -127,64 +204,139 @@ bool PlanRestore(const ZipArchive& archive, std::vector<PlannedEntry>& plan, QSt
     const int count = archive.entryCount();
     if (count > MaxEntries)
         return fail(error, SettingsArchiveTexts::tr("The archive holds more files than a settings archive can."));
+    quint64 unpacked = 0;
+    bool holdsProfile = false;
     for (int i = 0; i < count; ++i) {
         const QString stored = archive.entryName(i);
-        if (archive.entrySize(i) > static_cast<quint64>(ZipArchive::MaxEntrySize))
+        const quint64 size = archive.entrySize(i);
+        if (size > static_cast<quint64>(ZipArchive::MaxEntrySize))
             return fail(error,
                         SettingsArchiveTexts::tr("The archive holds a file larger than a settings archive can (%1).")
                             .arg(stored));
-        const QString name = ZipArchive::plainFileName(stored);
-        // A name with a folder part lands under its plain name; one that names no file, or would
-        // take the place of the profile file being restored, is left out.
-        if (name.isEmpty() || (name == ProfileEntry && stored != ProfileEntry))
+        unpacked += size;
+        if (unpacked > static_cast<quint64>(MaxUnpackedBytes))
+            return fail(error,
+                        SettingsArchiveTexts::tr("The archive unpacks to more than a settings archive can hold."));
+        if (stored == ProfileEntry) {
+            holdsProfile = true;
+            plan.push_back(PlannedEntry{i, ProfileEntry, true});
             continue;
-        plan.push_back(PlannedEntry{i, name, stored == ProfileEntry});
+        }
+        // Only templates go into the data folder, under their plain names: never the folders and
+        // files the program keeps there for itself, and nothing else an archive may carry.
+        const QString name = ZipArchive::plainFileName(stored);
+        if (!name.isEmpty() && isTemplateName(name))
+            plan.push_back(PlannedEntry{i, name, false});
     }
+    if (!holdsProfile)
+        return fail(error, SettingsArchiveTexts::tr("The archive holds no settings."));
     return true;
 }
 
 RestoreOutcome Restore(AppProfile& profile, const QString& archivePath, const UserMessages::Handler& messages,
-                       QString* error)
+                       const BeforeReplacing& beforeReplacing, QString* error, QStringList* notes)
 {
     const auto failed = [error](const QString& reason) {
         fail(error, reason);
         return RestoreOutcome::Failed;
     };
-    ZipArchive archive;
+    const QString dataFolder = GetUserDataFolder();
+    std::vector<PlannedEntry> plan;
+    QByteArray profileBytes;
+    std::unique_ptr<QTemporaryDir> staging;
     try {
+        ZipArchive archive;
         archive.openReadOnly(archivePath);
-        // The whole archive is judged before anything is extracted.
-        std::vector<PlannedEntry> plan;
+        // The whole archive is judged before anything is unpacked.
         QString problem;
         if (!PlanRestore(archive, plan, &problem))
             return problem.isEmpty() ? RestoreOutcome::NotABackup : failed(problem);
 
-        const QString dataFolder = GetUserDataFolder();
         if (!QDir().mkpath(dataFolder))
             return failed(FileWriteFailureText(dataFolder, errno));
+        quint64 needed = 0;
+        for (const PlannedEntry& entry : plan)
+            needed += archive.entrySize(entry.index);
+        if (const qint64 room = freeBytes(dataFolder); room >= 0 && static_cast<quint64>(room) < needed + (1 << 20))
+            return failed(SettingsArchiveTexts::tr("There is not enough free space in %1 to unpack the archive.")
+                              .arg(QDir::toNativeSeparators(dataFolder)));
+
+        // Unpacked in full beside the data folder, on its file system, so that putting a template
+        // in place is a rename that cannot half happen. Reading an entry checks its checksum and
+        // its real size, whatever the archive claims.
+        staging = std::make_unique<QTemporaryDir>(Temporaries::workFolderTemplate(dataFolder));
+        if (!staging->isValid())
+            return failed(staging->errorString());
         for (const PlannedEntry& entry : plan) {
-            if (!entry.isProfile) {
-                archive.extract(entry.index, dataFolder);
+            const QByteArray content = archive.read(entry.index, ZipArchive::MaxEntrySize);
+            if (static_cast<quint64>(content.size()) != archive.entrySize(entry.index))
+                return failed(SettingsArchiveTexts::tr("The archive is damaged: %1 is not the size it claims.")
+                                  .arg(archive.entryName(entry.index)));
+            if (entry.isProfile) {
+                profileBytes = content;
                 continue;
             }
-            // The profile file is read from a folder of this run's own, so an interrupted restore
-            // leaves nothing of it in the data folder.
-            QTemporaryDir work(Temporaries::workFolderTemplate());
-            if (!work.isValid())
-                return failed(work.errorString());
-            RemovedAtTheEnd extracted{archive.extract(entry.index, work.path())};
-            CRegBackup backup(profile, messages);
-            if (!backup.RestoreFromFile(extracted.path))
-                return failed(SettingsArchiveTexts::tr("The settings in the archive could not be restored."));
+            const QString staged = staging->filePath(entry.fileName);
+            if (const int errorNumber = writeDurably(staged, content, archive.entryTime(entry.index)))
+                return failed(FileWriteFailureText(QDir(dataFolder).filePath(entry.fileName), errorNumber));
         }
-        InstallDefaultTemplates();
         archive.close();
     } catch (const ZipError& zipError) {
         return failed(zipError.message());
-    } catch (const FileError& fileError) {
-        return failed(fileError.message());
     }
-    return RestoreOutcome::Restored;
+
+    QString problem;
+    if (!CRegBackup::Decode(profileBytes, &problem))
+        return failed(SettingsArchiveTexts::tr("The settings in the archive could not be restored.") +
+                      (problem.isEmpty() ? QString() : QLatin1Char(' ') + problem));
+    QStringList templates;
+    for (const PlannedEntry& entry : plan) {
+        if (entry.isProfile || templates.contains(entry.fileName))
+            continue;
+        if (QFileInfo(QDir(dataFolder).filePath(entry.fileName)).isDir())
+            return failed(FileWriteFailureText(QDir(dataFolder).filePath(entry.fileName), EISDIR));
+        templates.push_back(entry.fileName);
+    }
+
+    // Only now is anything replaced. A profile that cannot be read at all is set aside, which keeps
+    // it as well as any backup would; otherwise the present settings are saved first.
+    if (profile.fileIsDamaged()) {
+        const QString aside = profile.SetDamagedFileAside(QDateTime::currentDateTime());
+        if (aside.isEmpty())
+            return failed(SettingsArchiveTexts::tr("The damaged settings file could not be set aside."));
+        if (notes)
+            notes->push_back(SettingsArchiveTexts::tr("The damaged settings file was kept as %1.")
+                                 .arg(QDir::toNativeSeparators(aside)));
+    } else if (beforeReplacing && !beforeReplacing(&problem)) {
+        return failed(SettingsArchiveTexts::tr("Nothing was restored, because the present settings could not be "
+                                               "saved first.") +
+                      QLatin1Char(' ') + problem);
+    }
+    const QString stagedProfile = staging->filePath(ProfileEntry);
+    if (const int errorNumber = writeDurably(stagedProfile, profileBytes, 0))
+        return failed(FileWriteFailureText(stagedProfile, errorNumber));
+    CRegBackup backup(profile, messages);
+    if (!backup.RestoreFromFile(stagedProfile))
+        return failed(SettingsArchiveTexts::tr("The settings in the archive could not be restored."));
+
+    // The profile is back: from here on a failure leaves it restored, and says so.
+    QStringList notPlaced;
+    for (const QString& name : templates) {
+        const QByteArray from = QFile::encodeName(staging->filePath(name));
+        const QByteArray to = QFile::encodeName(QDir(dataFolder).filePath(name));
+        if (::rename(from.constData(), to.constData()) != 0)
+            notPlaced.push_back(FileWriteFailureText(QDir(dataFolder).filePath(name), errno));
+    }
+    syncFolder(dataFolder);
+    try {
+        InstallDefaultTemplates();
+    } catch (const FileError& fileError) {
+        notPlaced.push_back(fileError.message());
+    }
+    if (notPlaced.isEmpty())
+        return RestoreOutcome::Restored;
+    fail(error, notPlaced.join(QLatin1Char(' ')));
+    return RestoreOutcome::PartlyFailed;
 }
 
 } // namespace SettingsArchive

@@ -86,11 +86,18 @@ int runBackupCommand(const QStringList& arguments, QTextStream& out, QTextStream
         return kFailed;
     }
     QString reason;
-    if (!SettingsArchive::Backup(profile, arguments.front(), UserMessages::defaultSink(), &reason)) {
+    QStringList leftOut;
+    if (!SettingsArchive::Backup(profile, arguments.front(), UserMessages::defaultSink(), &reason, &leftOut)) {
         err << "marshfield backup: " << ResourceSource::LoadString(kExportProblem) << ' ' << reason << '\n';
         return kFailed;
     }
     out << ResourceSource::LoadString(kSavedToZip) << ' ' << QDir::toNativeSeparators(arguments.front()) << '\n';
+    for (const QString& name : leftOut)
+        err << "marshfield backup: "
+            << QCoreApplication::translate(
+                   "SettingsCommands", "%1 was left out: it is a link to another file or has other names elsewhere.")
+                   .arg(name)
+            << '\n';
     return kDone;
 }
 
@@ -104,12 +111,24 @@ int runRestoreCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     AppProfile profile;
     prepare(profile);
     QString reason;
-    switch (SettingsArchive::Restore(profile, arguments.front(), UserMessages::defaultSink(), &reason)) {
+    QStringList notes;
+    const SettingsArchive::RestoreOutcome outcome = SettingsArchive::Restore(
+        profile, arguments.front(), UserMessages::defaultSink(),
+        [&profile](QString* error) { return BackUpBeforeRestore(profile, error); }, &reason, &notes);
+    for (const QString& note : notes)
+        err << "marshfield restore: " << note << '\n';
+    switch (outcome) {
     case SettingsArchive::RestoreOutcome::NotABackup:
         err << "marshfield restore: " << ResourceSource::LoadString(kNotABackup) << '\n';
         return kFailed;
     case SettingsArchive::RestoreOutcome::Failed:
         err << "marshfield restore: " << ResourceSource::LoadString(kImportProblem) << ' ' << reason << '\n';
+        return kFailed;
+    case SettingsArchive::RestoreOutcome::PartlyFailed:
+        err << "marshfield restore: "
+            << QCoreApplication::translate("SettingsCommands",
+                                           "The settings are restored, but not every template could be put in place:")
+            << ' ' << reason << '\n';
         return kFailed;
     case SettingsArchive::RestoreOutcome::Restored:
         break;

@@ -90,6 +90,13 @@ CReportPreviewDlg::CReportPreviewDlg(QWidget* parent, AppProfile& profile, const
 
 CReportPreviewDlg::~CReportPreviewDlg() = default;
 
+void CReportPreviewDlg::done(int result)
+{
+    // A print or save waiting for a busy page must not keep the program from closing.
+    m_browser->AbandonWork();
+    CResizingDialog::done(result);
+}
+
 void CReportPreviewDlg::showReport()
 {
     // What can be seen to fail beforehand gets a page that says so, not a blank window.

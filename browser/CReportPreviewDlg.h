@@ -16,6 +16,8 @@ public:
 
     CWebBrowser* browser() const { return m_browser; }
 
+    void done(int result) override;
+
     // What a saved PDF of this report is called: "<title>, <period>.pdf".
     QString pdfFileName() const;
     // Where Save as PDF starts: the folder of the last PDF saved in this run, else the documents.

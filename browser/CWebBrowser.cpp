@@ -2,6 +2,7 @@
 
 #include "RenderWatchdog.h"
 #include "ReportProfile.h"
+#include "ScriptFreePrint.h"
 
 #include "report/PdfTitle.h"
 
@@ -20,8 +21,11 @@
 #include <QPrinter>
 #include <QUrl>
 #include <QVBoxLayout>
+
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -169,6 +173,7 @@ void CWebBrowser::Navigate(const QString& address, std::function<void()> whenDon
     if (!m_view)
         return;
     m_callbacks[BrowserEvent::NavigationDone] = std::move(whenDone);
+    m_reportAddress.clear();
     m_view->load(QUrl(MakeNavigableAddress(address), QUrl::StrictMode));
 }
 
@@ -177,7 +182,9 @@ void CWebBrowser::ShowReport(const QString& reportFile, std::function<void()> wh
     if (!m_view)
         return;
     m_callbacks[BrowserEvent::NavigationDone] = std::move(whenDone);
-    m_profile->setAccess(ReportFileAccess::forReport(reportFile));
+    m_access = ReportFileAccess::forReport(reportFile);
+    m_reportAddress = ReportAddress::forFile(reportFile);
+    m_profile->setAccess(m_access);
     m_watchdog->start();
     m_view->load(ReportAddress::forFile(reportFile));
 }
@@ -190,6 +197,7 @@ void CWebBrowser::ReportSettled()
 
 void CWebBrowser::ShowHtml(const QString& html)
 {
+    m_reportAddress.clear();
     if (m_watchdog)
         m_watchdog->stop();
     if (m_view)
@@ -218,23 +226,52 @@ void CWebBrowser::PrintToPDF(const QString& path, std::function<void(const QStri
     if (!m_page)
         return;
     // Printed to memory and then written as a whole, so a full disk or a failure never leaves a
-    // cut-off PDF where the earlier file was, and the file gets the usual permissions.
-    QPointer<CWebBrowser> self(this);
-    m_page->printToPdf(
-        [self, path, done](const QByteArray& printed) {
-            if (!self)
-                return;
-            const QByteArray pdf = PdfWithTitle(printed, self->m_page->title());
-            QString error;
-            if (pdf.isEmpty()) {
-                error = tr("The report could not be laid out for printing.");
-            } else if (const AtomicWriteResult written = writeFileAtomically(path, pdf); !written.ok()) {
-                error = FileWriteFailureText(path, written.errorNumber);
-            }
-            if (done)
-                done(path, error);
-        },
-        reportPageLayout());
+    // cut-off PDF where the earlier file was, and the file gets the usual permissions. A template
+    // that keeps the renderer busy while it prints is stopped like any runaway template.
+    QString error;
+    const std::optional<QByteArray> printed = printPages();
+    if (!printed) {
+        error = m_watchdog->reason();
+    } else if (printed->isEmpty()) {
+        error = tr("The report could not be laid out for printing.");
+    } else if (const AtomicWriteResult written = writeFileAtomically(path, PdfWithTitle(*printed, m_page->title()));
+               !written.ok()) {
+        error = FileWriteFailureText(path, written.errorNumber);
+    }
+    if (done)
+        done(path, error);
+}
+
+std::optional<QByteArray> CWebBrowser::printPages()
+{
+    if (!m_reportAddress.isEmpty()) {
+        QString error;
+        std::optional<QByteArray> pdf = PrintWithoutScripts(*m_page, *m_profile, m_access, m_reportAddress, *m_watchdog,
+                                                            reportPageLayout(), &error);
+        if (!pdf && !m_watchdog->hasStoppedTheRenderer())
+            emit browserFailed(error);
+        return pdf;
+    }
+    // The program's own pages (a report that could not be shown) have no scripts.
+    auto pdf = std::make_shared<QByteArray>();
+    QPointer<QWebEnginePage> page(m_page);
+    const bool finished = m_watchdog->wait([page, pdf](const std::function<void()>& ready) {
+        page->printToPdf(
+            [pdf, ready](const QByteArray& bytes) {
+                *pdf = bytes;
+                ready();
+            },
+            reportPageLayout());
+    });
+    if (!finished)
+        return std::nullopt;
+    return *pdf;
+}
+
+void CWebBrowser::AbandonWork()
+{
+    if (m_watchdog)
+        m_watchdog->abandon();
 }
 
 void CWebBrowser::ShowPrintPreview()
@@ -245,15 +282,13 @@ void CWebBrowser::ShowPrintPreview()
     // The pages are laid out once, exactly as Save as PDF lays them out, and the print preview
     // draws those pages. (QWebEngineView::print in Qt 6.4 lays them out a little wider than
     // the printable area, and the right edge of a full-width table is lost.)
-    QByteArray pdf;
-    QEventLoop loop;
-    m_page->printToPdf(
-        [&](const QByteArray& bytes) {
-            pdf = bytes;
-            loop.quit();
-        },
-        reportPageLayout());
-    loop.exec();
+    const std::optional<QByteArray> printed = printPages();
+    if (!printed) {
+        // The watchdog has stopped the renderer and the preview says why.
+        m_printing = false;
+        return;
+    }
+    QByteArray pdf = *printed;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument pages;

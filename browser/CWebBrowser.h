@@ -1,10 +1,14 @@
 #pragma once
 
+#include "report/ReportFileAccess.h"
+
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QWebEnginePage;
 class QWebEngineView;
@@ -59,6 +63,8 @@ public:
     void PrintToPDF(const QString& path, std::function<void(const QString& path, const QString& error)> done);
     // Runs the browser's print preview dialog for the current page (what "window.print()" does).
     void ShowPrintPreview();
+    // The window is closing: whatever waits for the renderer gives up now.
+    void AbandonWork();
 
     QWebEngineView* view() const { return m_view; }
     QString title() const;
@@ -73,6 +79,9 @@ signals:
 
 private:
     void postCallback(BrowserEvent event);
+    // The current page printed as PDF, within the watchdog's limits; nothing when it had to stop
+    // the renderer (or the program was closed while waiting).
+    std::optional<QByteArray> printPages();
 
     ReportProfile* m_profile = nullptr;
     QWebEnginePage* m_page = nullptr;
@@ -81,4 +90,7 @@ private:
     std::map<BrowserEvent, std::function<void()>> m_callbacks;
     bool m_lastLoadSucceeded = false;
     bool m_printing = false;
+    // The report being shown and what it may read; no address for the program's own pages.
+    ReportFileAccess m_access;
+    QUrl m_reportAddress;
 };

@@ -1,7 +1,11 @@
 #include "RenderWatchdog.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QWebEnginePage>
+
+#include <memory>
 
 #include <csignal>
 #include <unistd.h>
@@ -48,6 +52,42 @@ void RenderWatchdog::start()
 void RenderWatchdog::stop()
 {
     m_timer.stop();
+}
+
+bool RenderWatchdog::wait(const std::function<void(const std::function<void()>& done)>& start)
+{
+    QEventLoop loop;
+    auto finished = std::make_shared<bool>(false);
+    QPointer<QEventLoop> waiting(&loop);
+    const auto done = [finished, waiting] {
+        *finished = true;
+        if (waiting)
+            waiting->quit();
+    };
+    connect(this, &RenderWatchdog::stoppedTheRenderer, &loop, &QEventLoop::quit);
+    connect(this, &RenderWatchdog::abandoned, &loop, &QEventLoop::quit);
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::lastWindowClosed, &loop, &QEventLoop::quit);
+    start(done);
+    if (*finished)
+        return true;
+    this->start();
+    m_waiting = true;
+    loop.exec();
+    m_waiting = false;
+    stop();
+    if (!*finished && !m_stopped && m_page) {
+        // Left before the work was done (the windows were closed): the renderer may be caught in
+        // a loop, and nothing may wait for it any more.
+        stopRenderer(tr("The report was closed before the browser had finished."));
+    }
+    return *finished && !m_stopped;
+}
+
+void RenderWatchdog::abandon()
+{
+    if (m_waiting)
+        emit abandoned();
 }
 
 void RenderWatchdog::check()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class QWebEnginePage;
 
 // Stops a report whose template runs away (a script that never ends, output that doubles without
@@ -27,6 +29,17 @@ public:
     void start();
     // It has been shown, or the page has gone: nothing to watch.
     void stop();
+    // Runs `start`, which sets the renderer to work and calls the function it is given once that
+    // work is done, and waits for it within the limits. False when the renderer had to be stopped
+    // first, or the program's last window was closed while waiting: a renderer caught in a loop
+    // (a template's script in "beforeprint", a timer it started) must never hold the program.
+    // The function given to `start` may still be called late; it then finds nothing to disturb.
+    bool wait(const std::function<void(const std::function<void()>& done)>& start);
+
+    // Gives up the wait under way, if any (the window it serves is closing), stopping the renderer
+    // that may be caught in a loop.
+    void abandon();
+
     // Whether this watchdog ended the renderer since the last start.
     bool hasStoppedTheRenderer() const { return m_stopped; }
     // Why it did.
@@ -35,6 +48,8 @@ public:
 signals:
     // The renderer was ended; `reason` says why, in words for the user.
     void stoppedTheRenderer(const QString& reason);
+    // A wait was given up.
+    void abandoned();
 
 private:
     void check();
@@ -45,5 +60,6 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     bool m_stopped = false;
+    bool m_waiting = false;
     QString m_reason;
 };

@@ -14,9 +14,18 @@ public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
     ReportFileAccess access;
+    QUrl servedAddress;
+    QByteArray servedPage;
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
+        if (!servedPage.isEmpty() && job->requestUrl() == servedAddress) {
+            auto* body = new QBuffer(job);
+            body->setData(servedPage);
+            body->open(QIODevice::ReadOnly);
+            job->reply("text/html", body);
+            return;
+        }
         const QString path = ReportAddress::fileOf(job->requestUrl());
         const std::optional<QByteArray> content = access.read(path);
         if (!content) {
@@ -89,6 +98,12 @@ ReportProfile::~ReportProfile()
 {
     // Pages of the profile are gone by now; the profile must go before its handler.
     delete m_profile;
+}
+
+void ReportProfile::setServedPage(const QUrl& address, const QByteArray& html)
+{
+    m_handler->servedAddress = address;
+    m_handler->servedPage = html;
 }
 
 void ReportProfile::setAccess(const ReportFileAccess& access)

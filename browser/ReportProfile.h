@@ -3,6 +3,7 @@
 #include "report/ReportFileAccess.h"
 
 #include <QObject>
+#include <QUrl>
 
 class QWebEngineProfile;
 class ReportSchemeHandler;
@@ -24,6 +25,9 @@ public:
     QWebEngineProfile* profile() const { return m_profile; }
     // Which files the report now being loaded may read.
     void setAccess(const ReportFileAccess& access);
+    // A page served from memory under `address` (in the report's folder, so that what it refers
+    // to resolves as in the report); an empty page takes it away again.
+    void setServedPage(const QUrl& address, const QByteArray& html);
 
 private:
     QWebEngineProfile* m_profile;

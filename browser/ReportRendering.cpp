@@ -3,6 +3,7 @@
 #include "CWebBrowser.h"
 #include "RenderWatchdog.h"
 #include "ReportProfile.h"
+#include "ScriptFreePrint.h"
 #include "report/PdfTitle.h"
 #include "report/StyleSheetInliner.h"
 #include "report/TemplateCheck.h"
@@ -19,10 +20,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 
 #include <memory>
 #include <optional>
@@ -36,9 +39,6 @@ namespace {
 struct ReportRenderingTexts {
     Q_DECLARE_TR_FUNCTIONS(ReportRendering)
 };
-
-// A backstop only: the watchdog stops a runaway report well before.
-constexpr int kRenderTimeoutMs = 60000;
 
 // A window-less page with the preview's settings, holding the loaded report.
 class HeadlessReport {
@@ -65,55 +65,49 @@ public:
         m_access = ReportFileAccess::forReport(reportFile);
         m_profile->setAccess(m_access);
         m_address = ReportAddress::forFile(reportFile);
-        bool loaded = false;
-        m_watchdog->start();
-        const bool finished = wait([&](QEventLoop& loop) {
-            QObject::connect(m_page.get(), &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-                loaded = ok;
-                loop.quit();
-            });
-            QObject::connect(m_watchdog.get(), &RenderWatchdog::stoppedTheRenderer, &loop, &QEventLoop::quit);
-            m_page->load(m_address);
-        });
-        if (m_watchdog->hasStoppedTheRenderer())
-            return fail(error, m_watchdog->reason());
-        if (!finished)
-            return fail(error, ReportRenderingTexts::tr("The report took too long to load."));
-        if (!loaded)
+        auto loaded = std::make_shared<bool>(false);
+        QPointer<QWebEnginePage> page(m_page.get());
+        const QUrl address = m_address;
+        if (!waitFor([page, loaded, address](const std::function<void()>& done) {
+                QObject::connect(page, &QWebEnginePage::loadFinished, page, [loaded, done](bool ok) {
+                    *loaded = ok;
+                    done();
+                });
+                page->load(address);
+            }))
+            return fail(error, stopReason());
+        if (!*loaded)
             return fail(error, ReportRenderingTexts::tr("The report could not be loaded."));
-        QString root;
-        wait([&](QEventLoop& loop) {
-            QObject::connect(m_watchdog.get(), &RenderWatchdog::stoppedTheRenderer, &loop, &QEventLoop::quit);
-            m_page->runJavaScript(QStringLiteral("document.documentElement ? document.documentElement.nodeName : ''"),
-                                  [&](const QVariant& result) {
-                                      root = result.toString();
-                                      loop.quit();
-                                  });
-        });
-        m_watchdog->stop();
-        if (m_watchdog->hasStoppedTheRenderer())
-            return fail(error, m_watchdog->reason());
-        if (root.compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
+        auto root = std::make_shared<QString>();
+        if (!waitFor([page, root](const std::function<void()>& done) {
+                page->runJavaScript(QStringLiteral("document.documentElement ? document.documentElement.nodeName : ''"),
+                                    [root, done](const QVariant& result) {
+                                        *root = result.toString();
+                                        done();
+                                    });
+            }))
+            return fail(error, stopReason());
+        if (root->compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
             return fail(error, ReportRenderingTexts::tr("The report template did not turn the schedule into a page."));
         return true;
     }
 
     QWebEnginePage& page() { return *m_page; }
+    ReportProfile& profile() { return *m_profile; }
+    RenderWatchdog& watchdog() { return *m_watchdog; }
     const ReportFileAccess& access() const { return m_access; }
     const QUrl& address() const { return m_address; }
 
-    // Runs `start`, then waits until it quits the loop or the time is up.
-    static bool wait(const std::function<void(QEventLoop&)>& start)
+    // Sets the renderer to work and waits for it within the watchdog's limits; false when it had
+    // to be stopped.
+    bool waitFor(const std::function<void(const std::function<void()>& done)>& start)
     {
-        QEventLoop loop;
-        bool timedOut = false;
-        QTimer::singleShot(kRenderTimeoutMs, &loop, [&] {
-            timedOut = true;
-            loop.quit();
-        });
-        start(loop);
-        loop.exec();
-        return !timedOut;
+        return m_watchdog->wait(start);
+    }
+    QString stopReason() const
+    {
+        return m_watchdog->hasStoppedTheRenderer() ? m_watchdog->reason()
+                                                   : ReportRenderingTexts::tr("The report could not be made.");
     }
 
 private:
@@ -160,13 +154,19 @@ bool RenderReportToHtml(const QString& reportFile, const QString& htmlFile, QStr
     HeadlessReport report;
     if (!report.load(reportFile, error))
         return false;
-    QString html;
-    HeadlessReport::wait([&](QEventLoop& loop) {
-        report.page().toHtml([&](const QString& result) {
-            html = result;
-            loop.quit();
-        });
-    });
+    auto page = std::make_shared<QString>();
+    QPointer<QWebEnginePage> view(&report.page());
+    if (!report.waitFor([view, page](const std::function<void()>& done) {
+            view->toHtml([page, done](const QString& result) {
+                *page = result;
+                done();
+            });
+        })) {
+        if (error)
+            *error = report.stopReason();
+        return false;
+    }
+    QString html = *page;
     // Relative references of the page start at the report's address, as in the browser.
     html = InlineStyleSheets(html, report.address(), report.access());
     if (!html.startsWith(QStringLiteral("<!DOCTYPE"), Qt::CaseInsensitive))
@@ -182,15 +182,13 @@ bool renderPdf(const QString& reportFile, QByteArray& pdf, QString* error)
     HeadlessReport report;
     if (!report.load(reportFile, error))
         return false;
-    HeadlessReport::wait([&](QEventLoop& loop) {
-        report.page().printToPdf(
-            [&](const QByteArray& bytes) {
-                pdf = PdfWithTitle(bytes, report.page().title());
-                loop.quit();
-            },
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.2, 0.2, 0.2, 0.2),
-                        QPageLayout::Inch));
-    });
+    const std::optional<QByteArray> printed = PrintWithoutScripts(
+        report.page(), report.profile(), report.access(), report.address(), report.watchdog(),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch),
+        error);
+    if (!printed)
+        return false;
+    pdf = *printed;
     if (pdf.isEmpty()) {
         if (error)
             *error = ReportRenderingTexts::tr("The PDF of the report could not be made.");

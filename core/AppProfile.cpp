@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 void AppProfile::SetRegistryKey(const QString& company)
 {
@@ -84,6 +85,31 @@ QString AppProfile::readProblem() const
         return QString();
     return QCoreApplication::translate("AppProfile", "Marshfield cannot read its settings in %1 (%2).")
         .arg(QDir::toNativeSeparators(tree.filePath()), tree.lastError());
+}
+
+bool AppProfile::fileIsDamaged() const
+{
+    QFile file(Registry::user().filePath());
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // Every SQLite database starts so; an empty file is a database not yet written.
+    const QByteArray start = file.read(16);
+    return !start.isEmpty() && start != QByteArrayLiteral("SQLite format 3\0");
+}
+
+QString AppProfile::SetDamagedFileAside(const QDateTime& now)
+{
+    const QString file = Registry::user().filePath();
+    const QString aside = file + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    // The tree lets go of the file before it moves, and opens a new one at the next use.
+    Registry::setUserTreeFile(file);
+    if (QFile::exists(aside) || !QFile::rename(file, aside))
+        return QString();
+    // What SQLite kept beside the damaged file belongs to it, not to the new one.
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        QFile::rename(file + QLatin1String(suffix), aside + QLatin1String(suffix));
+    Registry::setUserTreeFile(file);
+    return aside;
 }
 
 int AppProfile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <map>
@@ -44,6 +45,13 @@ public:
     // (so what was loaded may be defaults standing in for the user's data). Empty when it can.
     // Whatever is made from a profile that cannot be read (a schedule) must not be written.
     QString readProblem() const;
+
+    // Whether the profile's file exists but is no database at all (overwritten, cut short at the
+    // start), so that nothing can ever be read from it.
+    bool fileIsDamaged() const;
+    // Moves such a file aside as "<file>.damaged-<moment>" (kept for whoever wants to look at it)
+    // and starts afresh with no file; the name it was kept under, empty when it could not be moved.
+    QString SetDamagedFileAside(const QDateTime& now);
 
     // The entry of the machine-wide profile as an integer; 0 when it or its section is missing.
     int GetMachineProfileInt(const QString& section, const QString& entry) const;

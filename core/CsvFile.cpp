@@ -16,6 +16,11 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+bool isApostrophe(QChar c)
+{
+    return c == u'\'';
+}
+
 bool isLineBreak(QChar c)
 {
     return c == u'\r' || c == u'\n';
@@ -23,7 +28,29 @@ bool isLineBreak(QChar c)
 
 bool isSeparator(QChar c)
 {
-    return c == u',' || c == u';';
+    return c == u',' || c == u';' || c == u'\t';
+}
+
+// What makes a spreadsheet take a cell for a formula. A CR is among them, and so is LF, because a CR
+// in a field is written as LF.
+bool startsFormula(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || isLineBreak(c);
+}
+
+// A field that a spreadsheet would run as a formula, or one that would read as such after its
+// guard is taken off: apostrophes, then a character that starts a formula.
+bool looksLikeFormula(QStringView field)
+{
+    const auto text = std::find_if_not(field.begin(), field.end(), isApostrophe);
+    return text != field.end() && startsFormula(*text);
+}
+
+// Written as U+FFFD: raw, they reach a terminal (escape sequences) or confuse the spreadsheet.
+// Tab and line breaks are text a field may hold.
+bool isForbiddenControl(QChar c)
+{
+    return c.category() == QChar::Other_Control && c != u'\t' && !isLineBreak(c);
 }
 
 // The line of the first byte that does not belong to well-formed UTF-8, or is NUL, or 0 when there is
@@ -89,34 +116,62 @@ bool skipLineEnd(QStringView text, qsizetype& pos, int& line)
     return true;
 }
 
-// Spreadsheets save with a semicolon wherever the comma is the decimal sign, and the file does not
-// say which it used; the first line that has something on it decides. Lines of only separators and
-// blanks are what a spreadsheet writes for an empty row, so they decide nothing.
+// Whether the tab at `tab` only pads a field rather than separates two: nothing but blanks stand
+// between it and the line's start, a comma, a semicolon or the line's end.
+bool tabPadsAField(QStringView text, qsizetype tab, bool afterContent)
+{
+    if (!afterContent)
+        return true;
+    qsizetype next = tab + 1;
+    while (next < text.size() && isBlank(text[next]))
+        ++next;
+    return next == text.size() || isLineBreak(text[next]) || text[next] == u',' || text[next] == u';';
+}
+
+// Spreadsheets save with a semicolon wherever the comma is the decimal sign, or with tabs, and the
+// file does not say which it used; the first line that has something on it decides. Lines of only
+// separators and blanks are what a spreadsheet writes for an empty row, so they decide nothing. A
+// tab beside a comma or semicolon, or at either end of the line, is taken for padding.
 QChar detectSeparator(QStringView text)
 {
     bool inQuotes = false;
     bool hasContent = false;
+    bool afterContent = false; // since the line's start or the last comma or semicolon
     QChar first;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == kQuote) {
             // A doubled quote inside quotes leaves and re-enters them, which comes to the same.
             inQuotes = !inQuotes;
-            hasContent = true;
+            hasContent = afterContent = true;
         } else if (inQuotes) {
             continue;
+        } else if (c == u'\t') {
+            if (first.isNull() && !tabPadsAField(text, i, afterContent))
+                first = c;
         } else if (isSeparator(c)) {
             if (first.isNull())
                 first = c;
+            afterContent = false;
         } else if (isLineBreak(c)) {
             if (hasContent)
                 break;
             first = QChar();
+            afterContent = false;
         } else if (!isBlank(c)) {
-            hasContent = true;
+            hasContent = afterContent = true;
         }
     }
     return hasContent && !first.isNull() ? first : QChar(u',');
+}
+
+// The field as it was before WriteCsv guarded it, and as the user typed it into a spreadsheet
+// cell: one leading apostrophe off where a formula follows ("'t Hart" keeps its own).
+QString withoutFormulaGuard(QString field)
+{
+    if (field.startsWith(u'\'') && looksLikeFormula(QStringView(field).sliced(1)))
+        field.remove(0, 1);
+    return field;
 }
 
 class CsvReader {
@@ -133,9 +188,11 @@ private:
     {
         return m_pos == m_text.size() || m_text[m_pos] == m_separator || isLineBreak(m_text[m_pos]);
     }
+    // Blanks around an unquoted field are dropped, but a tab that separates is no blank.
+    bool isPadding(QChar c) const { return c != m_separator && isBlank(c); }
     void skipBlanks()
     {
-        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+        while (m_pos < m_text.size() && isPadding(m_text[m_pos]))
             ++m_pos;
     }
     QString readUnquoted();
@@ -164,7 +221,7 @@ std::optional<std::vector<CsvRow>> CsvReader::read(CsvError* error)
                 std::optional<QString> field = readQuoted(error);
                 if (!field)
                     return std::nullopt;
-                row.fields.append(*field);
+                row.fields.append(withoutFormulaGuard(*field));
                 anyQuoted = true;
             } else {
                 row.fields.append(readUnquoted());
@@ -192,9 +249,9 @@ QString CsvReader::readUnquoted()
     while (!atFieldEnd())
         ++m_pos;
     qsizetype end = m_pos;
-    while (end > start && isBlank(m_text[end - 1]))
+    while (end > start && isPadding(m_text[end - 1]))
         --end;
-    return m_text.mid(start, end - start).toString();
+    return withoutFormulaGuard(m_text.mid(start, end - start).toString());
 }
 
 std::optional<QString> CsvReader::readQuoted(CsvError* error)
@@ -252,6 +309,17 @@ bool needsQuotes(const QString& field, bool rowOtherwiseEmpty)
                        [](QChar c) { return c == kQuote || isSeparator(c) || isLineBreak(c); });
 }
 
+// What a spreadsheet shows as text: an apostrophe before a formula, and no raw control characters.
+QString neutralised(const QString& field)
+{
+    QString text = field;
+    if (std::any_of(field.cbegin(), field.cend(), isForbiddenControl))
+        std::replace_if(text.begin(), text.end(), isForbiddenControl, QChar(QChar::ReplacementCharacter));
+    if (looksLikeFormula(text))
+        text.prepend(u'\'');
+    return text;
+}
+
 void appendQuoted(QString& out, const QString& field)
 {
     out.append(kQuote);
@@ -297,10 +365,11 @@ QByteArray WriteCsv(const std::vector<QStringList>& rows)
         for (qsizetype i = 0; i < row.size(); ++i) {
             if (i > 0)
                 out.append(u',');
-            if (needsQuotes(row[i], allEmpty))
-                appendQuoted(out, row[i]);
+            const QString field = neutralised(row[i]);
+            if (needsQuotes(field, allEmpty))
+                appendQuoted(out, field);
             else
-                out.append(row[i]);
+                out.append(field);
         }
         out.append(u"\r\n");
     }

@@ -5,6 +5,7 @@
 #include "ScheduleDocument.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,11 @@
 #include <QSet>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,15 +221,30 @@ std::optional<std::vector<CsvRow>> NameLists::ReadFile(const QString& path, CsvE
 {
     // Far beyond any congregation's lists; a larger file is something else.
     constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, 0, tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString shown = QDir::toNativeSeparators(path);
+    // Opened without blocking and looked at before reading: a FIFO would wait for a writer
+    // forever, and a device may never end.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, 0, tr("%1 cannot be read: %2").arg(shown, systemErrorText(errno)));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fail(error, 0, tr("%1 is a folder, a pipe or a device, not a file of names.").arg(shown));
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(error, 0, tr("%1 cannot be read: %2").arg(shown, file.errorString()));
         return std::nullopt;
     }
     // One byte more than allowed tells a file that is too large, without reading all of it.
     const QByteArray bytes = file.read(kMaxBytes + 1);
     if (bytes.size() > kMaxBytes) {
-        fail(error, 0, tr("%1 is too large to be a name list.").arg(QDir::toNativeSeparators(path)));
+        fail(error, 0, tr("%1 is too large to be a name list.").arg(shown));
         return std::nullopt;
     }
     return ReadCsv(bytes, error);

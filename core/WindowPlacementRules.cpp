@@ -14,6 +14,11 @@ const QString kShowCmd = QStringLiteral("ShowCmd");
 constexpr qint64 kLargestSide = 32767;
 } // namespace
 
+bool IsPlacementEntry(const QString& entry)
+{
+    return entry == kLeft || entry == kTop || entry == kRight || entry == kBottom || entry == kShowCmd;
+}
+
 StoredPlacement ReadStoredPlacement(const AppProfile& profile, const QString& section)
 {
     StoredPlacement p;

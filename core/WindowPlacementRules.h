@@ -20,6 +20,9 @@ struct StoredPlacement {
     bool isComplete() const { return top != -1 && left != -1 && bottom != -1 && right != 0; }
 };
 
+// Whether an entry name is one a window's placement is stored under.
+bool IsPlacementEntry(const QString& entry);
+
 StoredPlacement ReadStoredPlacement(const AppProfile& profile, const QString& section);
 // Writes Top, Left, Bottom, Right and ShowCmd together.
 bool WriteStoredPlacement(AppProfile& profile, const QString& section, const StoredPlacement& placement);

@@ -1,11 +1,27 @@
 // Feeds arbitrary bytes to the reader of imported name lists, and checks that whatever it reads
-// survives being exported and imported again.
+// survives being exported and imported again (control characters other than tab and line breaks
+// come back as U+FFFD, as the writer puts them).
 
 #include "core/CsvFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+QStringList asWritten(QStringList fields)
+{
+    for (QString& field : fields) {
+        for (QChar& c : field) {
+            if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n')
+                c = QChar::ReplacementCharacter;
+        }
+    }
+    return fields;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -24,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!again || again->size() != fields.size())
         std::abort();
     for (size_t i = 0; i < fields.size(); ++i) {
-        if ((*again)[i].fields != fields[i])
+        if ((*again)[i].fields != asWritten(fields[i]))
             std::abort();
     }
     return 0;

@@ -17,6 +17,9 @@ struct AtomicWriteResult {
 
 // Writes a whole file so that the file at `path` is either the old one or the complete new one,
 // never a part: the bytes go to a new file in the same folder, are flushed to disk, and then take
-// the old file's place. An existing file without write permission is left alone: the user
-// protected it.
+// the old file's place. A symbolic link is written through: the file it leads to is replaced, the
+// link stays (but another user's link in a shared folder such as /tmp is refused). A character
+// device or a FIFO (/dev/null, /dev/stdout, a pipe's end) is written to as it is; any other kind of
+// file (a folder, a disk) is refused. An existing file without write permission is left alone: the
+// user protected it.
 AtomicWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);

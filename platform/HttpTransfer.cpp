@@ -117,6 +117,11 @@ void HttpTransfer::setFollowRedirects(bool follow)
     m_followRedirects = follow;
 }
 
+void HttpTransfer::setTimeLimit(std::chrono::milliseconds limit)
+{
+    m_timeLimit = limit;
+}
+
 void HttpTransfer::setServerCredentials(const QString& user, const QString& password)
 {
     m_user = user;
@@ -195,6 +200,8 @@ bool HttpTransfer::configure(const QStringList& headers)
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    if (m_timeLimit.count() > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeLimit.count()));
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     switch (m_proxy) {
     case Proxy::FromEnvironment:

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     void setAcceptTypes(const QStringList& types);
     void setRelaxations(unsigned relaxations);
     void setFollowRedirects(bool follow);
+    // The whole request, answer included, must be over within `limit`; zero for no limit beyond
+    // the stall rule (less than a byte a second for a minute).
+    void setTimeLimit(std::chrono::milliseconds limit);
     void setServerCredentials(const QString& user, const QString& password);
     void setProxyCredentials(const QString& user, const QString& password);
     // A client certificate and its key, PEM files.
@@ -94,6 +98,7 @@ private:
     QStringList m_acceptTypes;
     unsigned m_relaxations = 0;
     bool m_followRedirects = true;
+    std::chrono::milliseconds m_timeLimit{0};
     QString m_user, m_password, m_proxyUser, m_proxyPassword;
     QString m_certificateFile, m_keyFile;
     std::function<void(Event, const QString&)> m_listener;

@@ -6,7 +6,6 @@
 #include <openssl/evp.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -17,27 +16,13 @@ bool fail(QString* error, const QString& reason)
     return false;
 }
 
-std::optional<QByteArray> readWhole(const QString& path, qint64 limit, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        return std::nullopt;
-    }
-    if (file.size() > limit) {
-        fail(error, QStringLiteral("%1 is too large.").arg(QDir::toNativeSeparators(path)));
-        return std::nullopt;
-    }
-    return file.read(limit);
-}
-
 } // namespace
 
 bool VerifyEd25519(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey, QString* error)
 {
-    if (publicKey.size() != 32)
+    if (publicKey.size() != Ed25519PublicKeySize)
         return fail(error, QStringLiteral("The public key is not an Ed25519 key."));
-    if (signature.size() != 64)
+    if (signature.size() != Ed25519SignatureSize)
         return fail(error, QStringLiteral("The signature is not an Ed25519 signature."));
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
@@ -56,13 +41,20 @@ bool VerifyEd25519(const QByteArray& data, const QByteArray& signature, const QB
     return true;
 }
 
-bool VerifyFileSignature(const QString& file, const QString& signatureFile, const QByteArray& publicKey, QString* error)
+bool VerifyFileSignature(const QString& file, const QByteArray& signature, const QByteArray& publicKey, QString* error)
 {
-    const std::optional<QByteArray> data = readWhole(file, MaxSignedFileSize, error);
-    if (!data)
-        return false;
-    const std::optional<QByteArray> signature = readWhole(signatureFile, 1024, error);
-    if (!signature)
-        return false;
-    return VerifyEd25519(*data, *signature, publicKey, error);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), in.errorString()));
+    const qint64 size = in.size();
+    if (size > MaxSignedFileSize)
+        return fail(error, QStringLiteral("%1 is too large.").arg(QDir::toNativeSeparators(file)));
+    // Mapped rather than read, so that a large package is not copied into memory once more.
+    if (size > 0) {
+        if (const uchar* mapped = in.map(0, size)) {
+            const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
+            return VerifyEd25519(data, signature, publicKey, error);
+        }
+    }
+    return VerifyEd25519(in.read(MaxSignedFileSize), signature, publicKey, error);
 }

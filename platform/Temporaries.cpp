@@ -8,6 +8,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
@@ -39,17 +42,62 @@ QString Temporaries::siblingName(const QString& target)
 
 namespace {
 
+struct TemporaryName {
+    QString target;
+    qint64 pid = 0;
+};
+
+bool allOf(QStringView text, bool (*belongs)(char16_t))
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [belongs](QChar c) { return belongs(c.unicode()); });
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isBase36(char16_t c)
+{
+    return isDigit(c) || (c >= u'a' && c <= u'z');
+}
+
+bool isLibrarySuffix(char16_t c)
+{
+    return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Takes ".<target>.<pid>.<random>.tmp" (and ".tmp.XXXXXX" as a library leaves it) apart by hand:
+// a pattern would stumble over targets named with brackets, and "." does not match a line break.
+std::optional<TemporaryName> parseTemporaryName(QStringView name)
+{
+    const QStringView tmp = QStringView(u".tmp");
+    if (name.size() > 7 && name.at(name.size() - 7) == u'.' && name.chopped(7).endsWith(tmp) &&
+        allOf(name.last(6), isLibrarySuffix))
+        name.chop(7);
+    if (!name.startsWith(u'.') || !name.endsWith(tmp))
+        return std::nullopt;
+    name = name.sliced(1).chopped(tmp.size());
+    const qsizetype randomDot = name.lastIndexOf(u'.');
+    if (randomDot < 0 || !allOf(name.sliced(randomDot + 1), isBase36))
+        return std::nullopt;
+    name.truncate(randomDot);
+    const qsizetype pidDot = name.lastIndexOf(u'.');
+    const QStringView pid = pidDot < 0 ? QStringView() : name.sliced(pidDot + 1);
+    if (pidDot < 1 || !allOf(pid, isDigit))
+        return std::nullopt;
+    return TemporaryName{name.first(pidDot).toString(), pid.toLongLong()};
+}
+
 void removeStaleIn(const QString& folder, const QString& targetName)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\.(.+)\.(\d+)\.[0-9a-z]+\.tmp(\.[A-Za-z0-9]{6})?$)"));
     const QDir dir(folder);
-    const QString filter =
-        targetName.isEmpty() ? QStringLiteral(".*.tmp*") : QLatin1Char('.') + targetName + QStringLiteral(".*.tmp*");
-    for (const QString& name : dir.entryList({filter}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch match = pattern.match(name);
-        if (!match.hasMatch() || (!targetName.isEmpty() && match.captured(1) != targetName))
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const std::optional<TemporaryName> temporary = parseTemporaryName(name);
+        if (!temporary || (!targetName.isEmpty() && temporary->target != targetName))
             continue;
-        if (processHasEnded(match.captured(2).toLongLong()))
+        if (processHasEnded(temporary->pid))
             QFile::remove(dir.filePath(name));
     }
 }
@@ -104,16 +152,16 @@ void Temporaries::removeIfAlone(const QString& folder, const QString& pattern)
     ::flock(marker, LOCK_SH);
 }
 
-QString Temporaries::workFolderTemplate()
+QString Temporaries::workFolderTemplate(const QString& folder)
 {
-    return QDir::tempPath() + QLatin1Char('/') + kWorkFolderPrefix +
+    return QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(kWorkFolderPrefix) +
            QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX");
 }
 
-void Temporaries::removeStaleWorkFolders()
+void Temporaries::removeStaleWorkFolders(const QString& folder)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^marshfield-work-(\d+)-[A-Za-z0-9]{6}$)"));
-    QDir temporary(QDir::tempPath());
+    QDir temporary(folder.isEmpty() ? QDir::tempPath() : folder);
     for (const QString& name : temporary.entryList({kWorkFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
         const QRegularExpressionMatch match = pattern.match(name);
         if (match.hasMatch() && processHasEnded(match.captured(1).toLongLong()))

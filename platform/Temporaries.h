@@ -17,10 +17,11 @@ void removeStale(const QString& folder);
 // The same for the files beside `target` only, before a new one is written there.
 void removeStaleBeside(const QString& target);
 
-// A QTemporaryDir template for a private work folder of this process in the temporary folder,
-// and the removal of such folders whose process has ended.
-QString workFolderTemplate();
-void removeStaleWorkFolders();
+// A QTemporaryDir template for a private work folder of this process in `folder` (the temporary
+// folder unless another is named, e.g. one on the same file system as the files it prepares), and
+// the removal of such folders in `folder` whose process has ended.
+QString workFolderTemplate(const QString& folder = QString());
+void removeStaleWorkFolders(const QString& folder = QString());
 
 // Files whose names cannot carry a process id (the preview's report files, "VRE1A2B.XML"): every
 // run of the program counts itself among the running ones for as long as it lives, and such

@@ -183,6 +183,15 @@ QByteArray ZipArchive::read(int index, qint64 limit) const
     return content;
 }
 
+qint64 ZipArchive::entryTime(int index) const
+{
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archive(), static_cast<zip_uint64_t>(index), 0, &info) == 0 && (info.valid & ZIP_STAT_MTIME))
+        return static_cast<qint64>(info.mtime);
+    return 0;
+}
+
 QString ZipArchive::plainFileName(const QString& entryName)
 {
     QString name = entryName;
@@ -208,10 +217,8 @@ QString ZipArchive::extract(int index, const QString& folder) const
         throw ZipError(QStringLiteral("%1 cannot be written: %2")
                            .arg(QDir::toNativeSeparators(target), systemErrorText(written.errorNumber)));
     // The file takes the entry's time, so the default templates are refreshed over an old copy.
-    zip_stat_t info;
-    zip_stat_init(&info);
-    if (zip_stat_index(archive(), static_cast<zip_uint64_t>(index), 0, &info) == 0 && (info.valid & ZIP_STAT_MTIME)) {
-        const struct timespec times[2] = {{0, UTIME_OMIT}, {info.mtime, 0}};
+    if (const qint64 time = entryTime(index)) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time), 0}};
         ::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0);
     }
     return target;

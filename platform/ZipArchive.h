@@ -50,7 +50,9 @@ public:
     QString entryName(int index) const;
     // The size of an entry once extracted.
     quint64 entrySize(int index) const;
-    // The entry's content; more than `limit` bytes is refused.
+    // When the entry's file was last changed, as the archive recorded it; 0 when it did not.
+    qint64 entryTime(int index) const;
+    // The entry's content, its checksum checked; more than `limit` bytes is refused.
     QByteArray read(int index, qint64 limit) const;
     // The file name an entry is extracted under: its stored name without any folder part; empty
     // when nothing is left that names a file ("", ".", "..").

@@ -3,6 +3,7 @@
 #include "DataFolders.h"
 #include "ReportTemplates.h"
 #include "ReportViewer.h"
+#include "StandardOutput.h"
 #include "TemplateStyles.h"
 #include "platform/FileError.h"
 
@@ -17,9 +18,11 @@
 #include "core/StyleChoice.h"
 #include "platform/KnownFolders.h"
 #include "platform/TempFileName.h"
+#include "platform/Temporaries.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <optional>
@@ -114,7 +117,37 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
                                : QStringLiteral("say where to write the schedule with -o FILE");
         return std::nullopt;
     }
+    if (options.each && IsStandardOutput(options.output)) {
+        problem = QStringLiteral("--each writes one file per elder or group: give a folder with -o FOLDER");
+        return std::nullopt;
+    }
     return options;
+}
+
+QString extensionOf(Format format)
+{
+    switch (format) {
+    case Format::Xml:
+        return QStringLiteral(".xml");
+    case Format::Html:
+        return QStringLiteral(".html");
+    case Format::Pdf:
+        return QStringLiteral(".pdf");
+    }
+    return QString();
+}
+
+int copyToStandardOutput(const QString& file, QTextStream& out, QTextStream& err)
+{
+    QFile made(file);
+    QString error;
+    if (!made.open(QIODevice::ReadOnly)) {
+        error = made.errorString();
+    } else if (WriteToStandardOutput(out, made.readAll(), &error)) {
+        return kDone;
+    }
+    err << "marshfield export: the schedule could not be written to standard output: " << error << '\n';
+    return kFailed;
 }
 
 } // namespace
@@ -133,6 +166,7 @@ QString exportCommandUsage()
         "  --html  the page the template makes of it, its style sheet included\n"
         "  --pdf   the PDF the preview's Save as PDF writes\n"
         "  --each  one PDF per elder or group, named after them, into FOLDER (made when missing)\n"
+        "  -o -    writes the schedule (XML, HTML or PDF) to standard output instead of a file\n"
         "No display is needed for any of them.\n");
 }
 
@@ -183,7 +217,18 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
     } catch (const FileError& error) {
         err << "marshfield export: the default report templates cannot be installed: " << error.message() << '\n';
     }
-    const QString finalPath = QFileInfo(options->output).absoluteFilePath();
+    // What goes to standard output is made as a file first, in a private work folder, so that it
+    // reaches the output only when whole.
+    std::optional<QTemporaryDir> work;
+    if (IsStandardOutput(options->output)) {
+        work.emplace(Temporaries::workFolderTemplate());
+        if (!work->isValid()) {
+            err << "marshfield export: no work folder can be made: " << work->errorString() << '\n';
+            return kFailed;
+        }
+    }
+    const QString finalPath = work ? work->filePath(QStringLiteral("schedule")) + extensionOf(options->format)
+                                   : QFileInfo(options->output).absoluteFilePath();
     // A page or PDF is made from the schedule document in the data folder, where the browser
     // finds the template's style sheet beside it, as in the preview.
     const bool viaBrowser = options->format != Format::Xml;
@@ -236,8 +281,10 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
         err << "marshfield export: there is no report template for this schedule in " << dataFolder << '\n';
         return kFailed;
     }
-    if (!written || !viaBrowser)
-        return written ? kDone : kFailed;
+    if (!written)
+        return kFailed;
+    if (!viaBrowser)
+        return work ? copyToStandardOutput(finalPath, out, err) : kDone;
 
     QString error;
     ReportViewer* viewer = LoadReportViewer(&error);
@@ -255,5 +302,5 @@ int runExportCommand(const QStringList& arguments, const QDate& today, QTextStre
         err << "marshfield export: " << error << '\n';
         return kFailed;
     }
-    return kDone;
+    return work ? copyToStandardOutput(finalPath, out, err) : kDone;
 }

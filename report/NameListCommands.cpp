@@ -1,6 +1,7 @@
 #include "NameListCommands.h"
 
 #include "DataFolders.h"
+#include "StandardOutput.h"
 #include "TemplateStyles.h"
 
 #include "core/AppProfile.h"
@@ -87,7 +88,8 @@ QString importCommandUsage()
     return QStringLiteral("Usage:\n"
                           "  marshfield import elderly FILE.csv [--elders]\n"
                           "  marshfield import shepherding FILE.csv\n"
-                          "Adds the names of a CSV file (comma or semicolon, UTF-8) as Options > Import Names does:\n"
+                          "Adds the names of a CSV file (comma, semicolon or tab between the fields, UTF-8) as\n"
+                          "Options > Import Names does:\n"
                           "  elderly      the first column as publishers, or as elders with --elders\n"
                           "  shepherding  each row: group, family, and optionally overseer and assistant; groups\n"
                           "               that do not exist are made\n"
@@ -101,7 +103,8 @@ QString exportNamesCommandUsage()
                           "  marshfield export-names elderly [--elders] -o FILE.csv\n"
                           "  marshfield export-names shepherding -o FILE.csv\n"
                           "Writes the publishers (or the elders), or the groups with their families, as Options >\n"
-                          "Export Names does: UTF-8, comma-separated, a header row first.\n");
+                          "Export Names does: UTF-8, comma-separated, a header row first. With -o - the names go\n"
+                          "to standard output.\n");
 }
 
 int runImportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -162,7 +165,6 @@ int runImportCommand(const QStringList& arguments, QTextStream& out, QTextStream
 
 int runExportNamesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    Q_UNUSED(out);
     QString problem;
     const std::optional<Arguments> args = parse(arguments, true, problem);
     if (!args) {
@@ -182,7 +184,9 @@ int runExportNamesCommand(const QStringList& arguments, QTextStream& out, QTextS
         rows = NameLists::NameRows(args->list == List::Elders ? rota.elders() : rota.publishers());
     }
     QString error;
-    if (!NameLists::WriteFile(args->file, rows, &error)) {
+    const bool written = IsStandardOutput(args->file) ? WriteToStandardOutput(out, WriteCsv(rows), &error)
+                                                      : NameLists::WriteFile(args->file, rows, &error);
+    if (!written) {
         err << "marshfield export-names: " << error << '\n';
         return kFailed;
     }

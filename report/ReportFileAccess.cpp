@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 namespace {
 
 // What templates are made of. Anything else in the folders (settings archives, logs, the
@@ -17,6 +19,19 @@ const QStringList kTemplateKinds = {
     QStringLiteral("webp"), QStringLiteral("woff"), QStringLiteral("woff2"), QStringLiteral("ttf"),
     QStringLiteral("otf"),
 };
+
+// A template file with a second name (a hard link) may be another file under a template's name,
+// one the user never meant to hand to a report: only a file that is the template alone is served.
+bool isTemplateAlone(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_nlink == 1;
+}
+
+bool isTemplateAlone(const QString& file)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 && isTemplateAlone(info);
+}
 
 QString canonicalFolder(const QString& folder)
 {
@@ -65,7 +80,8 @@ QString ReportFileAccess::resolve(const QString& path) const
             return QString();
     }
     const QFileInfo file(canonical);
-    if (!file.isFile() || !m_folders.contains(file.absolutePath()) || !kTemplateKinds.contains(file.suffix().toLower()))
+    if (!file.isFile() || !m_folders.contains(file.absolutePath()) ||
+        !kTemplateKinds.contains(file.suffix().toLower()) || !isTemplateAlone(canonical))
         return QString();
     return canonical;
 }
@@ -77,6 +93,10 @@ std::optional<QByteArray> ReportFileAccess::read(const QString& path) const
         return std::nullopt;
     QFile in(file);
     if (in.size() > MaxFileSize || !in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Looked at again once open: the name may have been given to another file meanwhile.
+    struct stat opened {};
+    if (file != m_reportFile && (::fstat(in.handle(), &opened) != 0 || !isTemplateAlone(opened)))
         return std::nullopt;
     QByteArray bytes = in.read(MaxFileSize + 1);
     if (bytes.size() > MaxFileSize)

@@ -9,9 +9,10 @@
 
 // What a report may read from disk while it is shown or rendered: the schedule document itself,
 // and the files that lie directly in a template folder (the user data folder, the program's own
-// template folder) and are of a kind templates are made of (style sheets, pictures, fonts).
-// Templates are passed from hand to hand; this keeps one from copying the user's other files (a
-// key, a password store, the settings) into a preview, a page or a PDF.
+// template folder), are of a kind templates are made of (style sheets, pictures, fonts) and have
+// no second name (a hard link). Templates are passed from hand to hand; this keeps one from
+// copying the user's other files (a key, a password store, the settings) into a preview, a page or
+// a PDF.
 class ReportFileAccess {
 public:
     // Nothing larger is read: no template or schedule comes near it.

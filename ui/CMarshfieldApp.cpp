@@ -83,8 +83,7 @@ int CMarshfieldApp::run()
 
 QByteArray CMarshfieldApp::profileFingerprint()
 {
-    return ProfileFingerprint(m_profile, CMarshfieldPropertySheet::PlacementSection,
-                              CMarshfieldPropertySheet::ActivePageEntry);
+    return SettingsFingerprint(m_profile, CMarshfieldPropertySheet::ActivePageEntry, GetUserDataFolder());
 }
 
 void CMarshfieldApp::backUpIfChanged()
@@ -95,12 +94,13 @@ void CMarshfieldApp::backUpIfChanged()
     const QDateTime now = m_options.now();
     const AutomaticBackups backups;
     QString error;
+    // Into the backups' own log: an update check starts the error log afresh.
     if (!backups.write(m_profile, now, &error))
-        ErrorLog::appendLine(GetUserDataFolder() + ErrorLog::FileName,
-                             QStringLiteral("%1 %2 Automatic backup to %3 failed: %4")
-                                 .arg(QLocale::system().toString(now.date(), QLocale::LongFormat),
-                                      now.toString(QStringLiteral("HH:mm")), QDir::toNativeSeparators(backups.folder()),
-                                      error));
+        AutomaticBackups::logFailure(GetUserDataFolder(),
+                                     QStringLiteral("%1 %2 Automatic backup to %3 failed: %4")
+                                         .arg(QLocale::system().toString(now.date(), QLocale::LongFormat),
+                                              now.toString(QStringLiteral("HH:mm")),
+                                              QDir::toNativeSeparators(backups.folder()), error));
 }
 
 bool CMarshfieldApp::InitInstance()

@@ -1,10 +1,13 @@
 #include "CHTTPDownloader.h"
 
+#include "DownloadProgressText.h"
+
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
 #include "platform/SystemError.h"
 #include "platform/Temporaries.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -191,6 +194,7 @@ bool CHTTPDownloader::OpenRequest()
     m_transfer->setHttpVersion(httpVersion);
     m_transfer->setReferrer(referrer);
     m_transfer->setFollowRedirects(!noAutoRedirect);
+    m_transfer->setTimeLimit(timeLimit);
     unsigned relaxations = 0;
     const std::pair<bool, unsigned> flags[] = {
         {ignoreRevocation, HttpTransfer::IgnoreRevocation},
@@ -314,6 +318,8 @@ bool CHTTPDownloader::receiveBody()
 {
     SetStatusFromId(kGettingInformation);
     const std::optional<qint64> length = m_transfer->contentLength();
+    if (length && beyondSizeLimit(startPosition + static_cast<quint64>(*length)))
+        return false;
     if (length)
         OnContentLength(static_cast<quint64>(*length));
     SetStatusFromId(kRetrieving);
@@ -328,6 +334,8 @@ bool CHTTPDownloader::receiveBody()
             return false;
         }
         if (count > 0) {
+            if (beyondSizeLimit(startPosition + received + static_cast<quint64>(count)))
+                return false;
             if (!OnDataReceived(buffer.data(), count))
                 return false;
             received += static_cast<quint64>(count);
@@ -344,6 +352,19 @@ bool CHTTPDownloader::receiveBody()
         if (count == 0 || IsAborted())
             return true;
     }
+}
+
+bool CHTTPDownloader::beyondSizeLimit(quint64 bytes)
+{
+    if (sizeLimit == 0 || bytes <= sizeLimit)
+        return false;
+    // A server that sends without end would otherwise fill the disk.
+    HandleError(kReadError,
+                QCoreApplication::translate("CHTTPDownloader",
+                                            "The file is larger than the %1 it may have; the download was stopped "
+                                            "and not kept.")
+                    .arg(DownloadProgressText::Size(sizeLimit)));
+    return true;
 }
 
 bool CHTTPDownloader::OnDataReceived(const char* data, qint64 count)

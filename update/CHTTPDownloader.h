@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -55,6 +56,11 @@ public:
     // The client certificate to present when not asking (PEM files).
     QString clientCertificateFile;
     QString clientKeyFile;
+    // The most bytes the file may have (startPosition included): a server that announces or sends
+    // more fails the transfer at once; 0: no limit.
+    quint64 sizeLimit = 0;
+    // The whole transfer must be over within this; 0: no limit.
+    std::chrono::milliseconds timeLimit{0};
 
     std::atomic<bool> aborted{false};
 
@@ -102,6 +108,7 @@ private:
     bool finishTemporary(bool arrived);
     bool sendUntilAnswered();
     bool receiveBody();
+    bool beyondSizeLimit(quint64 bytes);
     void drainBody();
 
     std::mutex m_handles;

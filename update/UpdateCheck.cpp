@@ -1,7 +1,8 @@
 #include "UpdateCheck.h"
 
-#include "CHTTPDownloader.h"
-#include "UpdateSite.h"
+#include "CapturingDownloader.h"
+#include "PackageVersion.h"
+#include "TransferStop.h"
 
 #include "core/AppProfile.h"
 #include "core/ResourceSource.h"
@@ -9,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/SignatureCheck.h"
 #include "platform/SystemError.h"
+#include "platform/Temporaries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -42,28 +45,23 @@ struct RequestFailure {
     QString description;
 };
 
-QByteArray fetchVersionFile(const QUrl& address, long& status)
+// Why the check cannot go by these settings; empty when it can.
+QString settingsProblem(const UpdateSite::Settings& settings)
 {
-    HttpTransfer request;
-    if (!request.open(AppProfile::applicationName(), HttpTransfer::Proxy::FromEnvironment, QString()))
-        throw RequestFailure{request.errorText()};
-    request.setUrl(address);
-    if (!request.send({}))
-        throw RequestFailure{request.errorText()};
-    status = request.statusCode();
-    if (status < 200 || status > 299)
-        return QByteArray();
-    QByteArray body;
-    char block[4096];
-    qint64 got = 0;
-    while ((got = request.read(block, sizeof block)) > 0) {
-        body.append(block, static_cast<qsizetype>(got));
-        if (body.size() > kMostVersionFileBytes)
-            throw RequestFailure{UpdateCheckTexts::tr("The version file is far too large.")};
-    }
-    if (got < 0)
-        throw RequestFailure{request.errorText()};
-    return body;
+    const QUrl root(settings.root, QUrl::StrictMode);
+    // Without TLS anyone on the way could answer in the site's place, and hold back or change
+    // what it offers.
+    if (root.scheme() != QLatin1String("https") || root.host().isEmpty())
+        return UpdateCheckTexts::tr("Updates are fetched only over HTTPS, and the update site is not an https:// "
+                                    "address.");
+    if (settings.publicKey.size() != Ed25519PublicKeySize)
+        return UpdateCheckTexts::tr("%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in "
+                                    "base64).")
+            .arg(UpdateSite::PublicKeyEntry);
+    if (settings.maxPackageBytes <= 0)
+        return UpdateCheckTexts::tr("%1 in the machine-wide settings is not a number of bytes.")
+            .arg(UpdateSite::MaxPackageBytesEntry);
+    return QString();
 }
 
 QString siteWithout(const QString& root)
@@ -78,45 +76,248 @@ QString format(int number, const QString& argument)
     return text.replace(printfPlaceholder, argument);
 }
 
-// Downloads the installer and its signature; keeps the installer only when the signature is the
-// maker's. False (with the log written) when the download folder cannot be made.
-bool fetchSignedInstaller(UpdateCheckHost& host, const QString& siteRoot, const QByteArray& publicKey,
-                          const QString& downloadFolder, UpdateErrorLog& log, const QDateTime& now,
-                          UpdateCheckResult& result)
+// Text from the site as it may be shown anywhere: without the control characters that drive a
+// terminal and the formatting characters that reorder or hide what is written.
+QString printable(const QString& text)
 {
-    if (!QDir().mkpath(downloadFolder)) {
-        log.writeError(now, siteRoot, systemErrorText(errno));
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            break;
+        default:
+            shown.append(c);
+        }
+    }
+    return shown;
+}
+
+// Why a package that arrived may not be installed, and the rule it broke.
+struct Refusal {
+    QString problem;
+    bool signature = false; // the signature, rather than the version
+};
+
+// Only a signed package that is the version offered, and newer than this one, is installed: an
+// old package the maker once signed, offered as something newer, would otherwise take the
+// program back to a version with faults that have since been mended.
+std::optional<Refusal> versionRefusal(const QString& file, const QString& offered, double running)
+{
+    QString why;
+    const std::optional<QString> version = ReadPackageVersion(file, &why);
+    if (!version)
+        return Refusal{UpdateCheckTexts::tr("its version cannot be read: %1").arg(why)};
+    const QString upstream = WithoutDebianRevision(*version);
+    if (upstream != WithoutDebianRevision(offered.trimmed()))
+        return Refusal{
+            UpdateCheckTexts::tr("the package is version %1, not the %2 that was offered").arg(*version, offered)};
+    if (!(RoundVersion(ReadVersionNumber(upstream).value_or(0)) > running))
+        return Refusal{UpdateCheckTexts::tr("the package is version %1, which is not newer than the running %2")
+                           .arg(*version, ResourceSource::LoadString(kRunningVersion))};
+    return std::nullopt;
+}
+
+// One run of the check, from the version file to the package in its place.
+class CheckRun {
+public:
+    CheckRun(UpdateCheckHost& host, const UpdateSite::Settings& settings, const QString& downloadFolder,
+             UpdateErrorLog& log, const QDateTime& now, TransferStop* stop)
+        : m_host(host)
+        , m_settings(settings)
+        , m_downloadFolder(downloadFolder)
+        , m_log(log)
+        , m_now(now)
+        , m_stop(stop)
+    {}
+
+    UpdateCheckResult run();
+
+private:
+    QByteArray fetchVersionFile(const QUrl& address, long& status);
+    // Downloads the package and its signature; the package takes its place only when it may be
+    // installed. False (with the log written) when the download folder cannot be made.
+    bool fetchPackage(const QString& offered, double running);
+    std::optional<Refusal> signatureRefusal(const QString& file, const QString& url);
+    // Whether the check was stopped from outside, which ends it without a word.
+    bool stopped();
+
+    UpdateCheckHost& m_host;
+    const UpdateSite::Settings& m_settings;
+    const QString m_downloadFolder;
+    UpdateErrorLog& m_log;
+    const QDateTime m_now;
+    TransferStop* m_stop;
+    UpdateCheckResult m_result;
+};
+
+bool CheckRun::stopped()
+{
+    m_result.stopped = m_stop && m_stop->stopped();
+    m_result.handled = m_result.handled || m_result.stopped;
+    return m_result.stopped;
+}
+
+QByteArray CheckRun::fetchVersionFile(const QUrl& address, long& status)
+{
+    HttpTransfer request;
+    if (!request.open(AppProfile::applicationName(), HttpTransfer::Proxy::FromEnvironment, QString()))
+        throw RequestFailure{request.errorText()};
+    const TransferStop::Watch watch(m_stop, [&request] { request.close(); });
+    request.setUrl(address);
+    request.setTimeLimit(m_settings.versionFileTimeLimit);
+    if (!request.send({}))
+        throw RequestFailure{request.errorText()};
+    status = request.statusCode();
+    if (status < 200 || status > 299)
+        return QByteArray();
+    const QString tooLarge = UpdateCheckTexts::tr("The version file is larger than %1 KiB, so it was not read.")
+                                 .arg(kMostVersionFileBytes / 1024);
+    if (request.contentLength().value_or(0) > kMostVersionFileBytes)
+        throw RequestFailure{tooLarge};
+    QByteArray body;
+    char block[4096];
+    qint64 got = 0;
+    while ((got = request.read(block, sizeof block)) > 0) {
+        body.append(block, static_cast<qsizetype>(got));
+        if (body.size() > kMostVersionFileBytes)
+            throw RequestFailure{tooLarge};
+    }
+    if (got < 0)
+        throw RequestFailure{request.errorText()};
+    return body;
+}
+
+std::optional<Refusal> CheckRun::signatureRefusal(const QString& file, const QString& url)
+{
+    CapturingDownloader signature;
+    signature.urlToDownload = url + UpdateSite::SignatureSuffix;
+    signature.sizeLimit = Ed25519SignatureSize;
+    signature.timeLimit = m_settings.signatureTimeLimit;
+    bool arrived = false;
+    {
+        const TransferStop::Watch watch(m_stop, [&signature] {
+            signature.aborted = true;
+            signature.CloseHandles();
+        });
+        arrived = signature.Download();
+    }
+    if (!arrived || signature.aborted)
+        return Refusal{UpdateCheckTexts::tr("its signature could not be downloaded (%1)").arg(signature.errorText()),
+                       true};
+    QString why;
+    if (!VerifyFileSignature(file, signature.data(), m_settings.publicKey, &why))
+        return Refusal{UpdateCheckTexts::tr("its signature does not match (%1)").arg(why), true};
+    return std::nullopt;
+}
+
+bool CheckRun::fetchPackage(const QString& offered, double running)
+{
+    if (!QDir().mkpath(m_downloadFolder)) {
+        m_log.writeError(m_now, m_settings.root, systemErrorText(errno));
         return false;
     }
-    const QString file = QDir(downloadFolder).filePath(UpdateSite::InstallerFileName);
-    const QString url = siteWithout(siteRoot) + UpdateSite::InstallerPath;
-    if (!host.downloadInstaller(url, file))
+    const QString file = QDir(m_downloadFolder).filePath(UpdateSite::InstallerFileName);
+    Temporaries::removeStaleBeside(file);
+    InstallerDownload download;
+    download.url = siteWithout(m_settings.root) + UpdateSite::InstallerPath;
+    // Until it has been checked it stays under a temporary name, which a later start removes
+    // should this run be killed first.
+    download.file = Temporaries::siblingName(file);
+    download.replaces = file;
+    download.sizeLimit = static_cast<quint64>(m_settings.maxPackageBytes);
+    const auto removeDownload = [&download] { QFile::remove(download.file); };
+    if (!m_host.downloadInstaller(download)) {
+        removeDownload();
         return true; // the download said what went wrong, or was cancelled
-    // Nothing that arrived is opened unless the maker signed it.
-    const QString signatureFile = file + UpdateSite::SignatureSuffix;
-    CHTTPDownloader signature;
-    signature.urlToDownload = url + UpdateSite::SignatureSuffix;
-    signature.fileToDownloadInto = signatureFile;
-    QString problem;
-    if (!signature.Download())
-        problem = UpdateCheckTexts::tr("its signature could not be downloaded");
-    else if (!VerifyFileSignature(file, signatureFile, publicKey, &problem))
-        problem = UpdateCheckTexts::tr("its signature does not match (%1)").arg(problem);
-    QFile::remove(signatureFile);
-    if (!problem.isEmpty()) {
-        QFile::remove(file);
-        host.inform(UpdateCheckTexts::tr("The update was downloaded but not installed: %1. Only an update that "
-                                         "carries the maker's signature is installed, so it was deleted.")
-                        .arg(problem));
+    }
+    std::optional<Refusal> refusal = signatureRefusal(download.file, download.url);
+    if (stopped()) {
+        removeDownload();
         return true;
     }
-    host.inform(ResourceSource::LoadString(kDownloaded));
-    result.downloaded = true;
-    result.installerPath = file;
+    if (!refusal)
+        refusal = versionRefusal(download.file, offered, running);
+    if (!refusal && std::rename(QFile::encodeName(download.file).constData(), QFile::encodeName(file).constData()) != 0)
+        refusal = Refusal{UpdateCheckTexts::tr("it could not be put in place (%1)").arg(systemErrorText(errno))};
+    if (refusal) {
+        removeDownload();
+        m_host.inform(
+            (refusal->signature
+                 ? UpdateCheckTexts::tr("The update was downloaded but not installed: %1. Only an update that "
+                                        "carries the maker's signature is installed, so it was deleted.")
+                 : UpdateCheckTexts::tr("The update was downloaded but not installed: %1. Only the version "
+                                        "that was offered, and only one newer than the running version, is "
+                                        "installed, so it was deleted."))
+                .arg(refusal->problem));
+        return true;
+    }
+    m_host.inform(ResourceSource::LoadString(kDownloaded));
+    m_result.downloaded = true;
+    m_result.installerPath = file;
     return true;
 }
 
+UpdateCheckResult CheckRun::run()
+{
+    const QString problem = settingsProblem(m_settings);
+    if (!problem.isEmpty()) {
+        m_log.writeError(m_now, m_settings.root, problem);
+        return m_result;
+    }
+    const double running = ReadVersionNumber(ResourceSource::LoadString(kRunningVersion)).value_or(0);
+    const QUrl address(m_settings.root + UpdateSite::VersionFile +
+                           m_now.toString(QStringLiteral("'?timestamp='ddMMyyyy-HHmmss")),
+                       QUrl::StrictMode);
+
+    QByteArray versionFile;
+    try {
+        long status = 0;
+        versionFile = fetchVersionFile(address, status);
+        if (stopped())
+            return m_result;
+        if (status < 200 || status > 299) {
+            m_log.writeStatus(m_now, m_settings.root, status);
+            return m_result;
+        }
+    } catch (const RequestFailure& failure) {
+        if (!stopped())
+            m_log.writeError(m_now, m_settings.root, failure.description);
+        return m_result;
+    }
+
+    const std::optional<UpdateOffer> offer = ReadVersionFile(versionFile, ResourceSource::GetLanguageCode(true));
+    if (!offer)
+        return m_result; // nothing logged: the file came, but says nothing usable
+    const double latest = offer->latest;
+    const QString& latestText = offer->latestText;
+
+    if (latest == running) {
+        m_host.inform(format(kUpToDate, latestText));
+    } else if (latest > running) {
+        if (!offer->inThisLanguage) {
+            m_host.inform(format(kNotInThisLanguage, QString::number(latest, 'f', 2)));
+        } else {
+            m_result.offered = true;
+            if (m_host.askToDownload(format(kNewerVersion, latestText)) && !fetchPackage(latestText, running))
+                return m_result;
+        }
+    }
+    m_result.handled = true;
+    return m_result;
+}
+
 } // namespace
+
+void InstallerDownload::applyTo(CHTTPDownloader& engine) const
+{
+    engine.urlToDownload = url;
+    engine.fileToDownloadInto = file;
+    engine.sizeLimit = sizeLimit;
+}
 
 UpdateErrorLog::UpdateErrorLog(const QString& path)
     : m_path(path)
@@ -178,7 +379,8 @@ std::optional<UpdateOffer> ReadVersionFile(const QByteArray& versionFile, const 
         return std::nullopt;
     UpdateOffer offer;
     offer.latest = RoundVersion(*latest);
-    offer.latestText = ini.value(kSection, QStringLiteral("LatestVersionString")).value_or(QString()).left(259);
+    offer.latestText =
+        printable(ini.value(kSection, QStringLiteral("LatestVersionString")).value_or(QString()).left(259));
     const int languages =
         std::min(ini.value(kSection, QStringLiteral("Languages")).value_or(QString()).toInt(), kMostLanguages);
     for (int i = 1; i <= languages && !offer.inThisLanguage; ++i)
@@ -187,46 +389,9 @@ std::optional<UpdateOffer> ReadVersionFile(const QByteArray& versionFile, const 
     return offer;
 }
 
-UpdateCheckResult RunUpdateCheck(UpdateCheckHost& host, const QString& siteRoot, const QByteArray& publicKey,
-                                 const QString& downloadFolder, UpdateErrorLog& log, const QDateTime& now)
+UpdateCheckResult RunUpdateCheck(UpdateCheckHost& host, const UpdateSite::Settings& settings,
+                                 const QString& downloadFolder, UpdateErrorLog& log, const QDateTime& now,
+                                 TransferStop* stop)
 {
-    UpdateCheckResult result;
-    const double running = ReadVersionNumber(ResourceSource::LoadString(kRunningVersion)).value_or(0);
-    const QUrl address(siteRoot + UpdateSite::VersionFile +
-                           now.toString(QStringLiteral("'?timestamp='ddMMyyyy-HHmmss")),
-                       QUrl::StrictMode);
-
-    QByteArray versionFile;
-    try {
-        long status = 0;
-        versionFile = fetchVersionFile(address, status);
-        if (status < 200 || status > 299) {
-            log.writeStatus(now, siteRoot, status);
-            return result;
-        }
-    } catch (const RequestFailure& failure) {
-        log.writeError(now, siteRoot, failure.description);
-        return result;
-    }
-
-    const std::optional<UpdateOffer> offer = ReadVersionFile(versionFile, ResourceSource::GetLanguageCode(true));
-    if (!offer)
-        return result; // nothing logged: the file came, but says nothing usable
-    const double latest = offer->latest;
-    const QString& latestText = offer->latestText;
-
-    if (latest == running) {
-        host.inform(format(kUpToDate, latestText));
-    } else if (latest > running) {
-        if (!offer->inThisLanguage) {
-            host.inform(format(kNotInThisLanguage, QString::number(latest, 'f', 2)));
-        } else {
-            result.offered = true;
-            if (host.askToDownload(format(kNewerVersion, latestText)) &&
-                !fetchSignedInstaller(host, siteRoot, publicKey, downloadFolder, log, now, result))
-                return result;
-        }
-    }
-    result.handled = true;
-    return result;
+    return CheckRun(host, settings, downloadFolder, log, now, stop).run();
 }

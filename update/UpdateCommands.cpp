@@ -1,11 +1,10 @@
 #include "UpdateCommands.h"
 
-#include "CHTTPDownloader.h"
+#include "CapturingDownloader.h"
 #include "UpdateCheck.h"
 #include "UpdateSite.h"
 
 #include "core/AppProfile.h"
-#include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
 #include "report/DataFolders.h"
 
@@ -14,8 +13,6 @@
 #include <QTextStream>
 
 namespace {
-
-constexpr int kNotAvailable = 78;
 
 // Tells what the user would be told; downloads without a dialog when told to.
 class CommandHost : public UpdateCheckHost {
@@ -31,16 +28,15 @@ public:
         m_messages << text << '\n';
         return m_download;
     }
-    bool downloadInstaller(const QString& url, const QString& file) override
+    bool downloadInstaller(const InstallerDownload& download) override
     {
-        CHTTPDownloader engine;
-        engine.urlToDownload = url;
-        engine.fileToDownloadInto = file;
+        CapturingDownloader engine;
+        download.applyTo(engine);
         if (engine.Download())
             return true;
-        m_messages
-            << QCoreApplication::translate("UpdateCommands", "The update could not be downloaded from %1.").arg(url)
-            << '\n';
+        m_messages << QCoreApplication::translate("UpdateCommands", "The update could not be downloaded from %1: %2")
+                          .arg(download.url, engine.errorText())
+                   << '\n';
         return false;
     }
 
@@ -51,6 +47,11 @@ private:
 
 } // namespace
 
+QString updateDownloadFolder()
+{
+    return GetUserDataFolder() + UpdateSite::DownloadFolderName;
+}
+
 QString updateCommandUsage()
 {
     return QStringLiteral(
@@ -58,9 +59,11 @@ QString updateCommandUsage()
         "  marshfield update check       asks the update site whether a newer version exists and prints what\n"
         "                                Help > Check for Update would say (nothing when the site has an older one)\n"
         "  marshfield update download    the same; when a newer version is listed for the interface language,\n"
-        "                                downloads the package and its signature, checks the signature and prints\n"
-        "                                the package's path (messages go to stderr)\n"
-        "The site is UpdateSiteRoot in the [Options] of the machine-wide settings, else the maker's.\n");
+        "                                downloads the package and its signature, checks the signature and the\n"
+        "                                package's version and prints its path (messages go to stderr)\n"
+        "The site is UpdateSiteRoot in the [Options] of the machine-wide settings, else the maker's; it must be\n"
+        "an https:// address. The package is checked against UpdatePublicKey there (else the maker's key) and may\n"
+        "have at most UpdateMaxPackageBytes bytes (512 MiB unless set there).\n");
 }
 
 int runUpdateCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -75,14 +78,15 @@ int runUpdateCommand(const QStringList& arguments, QTextStream& out, QTextStream
     profile.SetRegistryKey(AppProfile::companyName());
     LoadInterfaceLanguage(profile);
 
-    const QString dataFolder = GetUserDataFolder();
-    UpdateErrorLog log(dataFolder + UpdateSite::ErrorLogName);
+    UpdateErrorLog log(GetUserDataFolder() + UpdateSite::ErrorLogName);
     CommandHost host(download ? err : out, download);
     const UpdateCheckResult result =
-        RunUpdateCheck(host, UpdateSite::Root(profile), UpdateSite::PublicKey(profile),
-                       dataFolder + UpdateSite::DownloadFolderName, log, QDateTime::currentDateTime());
+        RunUpdateCheck(host, UpdateSite::Read(profile), updateDownloadFolder(), log, QDateTime::currentDateTime());
     if (!result.handled) {
-        (download ? err : out) << ResourceSource::LoadString(kNotAvailable) << '\n';
+        // The window's text asks whether to view the log; here the log's line follows instead.
+        (download ? err : out) << QCoreApplication::translate(
+                                      "UpdateCommands", "Updates not currently available, please check again later.")
+                               << '\n';
         if (!log.line().isEmpty())
             err << "marshfield update: " << log.line() << '\n';
         return 1;

@@ -1,7 +1,7 @@
 #include "report/ReportTemplates.h"
 #include "tests/support/IsolatedEnvironment.h"
 
-#include "TestServer.h"
+#include "TestUpdateSite.h"
 
 #include <QProcess>
 
@@ -120,36 +120,20 @@ TEST_F(CommandLine, HelpAndBadUsage)
 
 TEST_F(CommandLine, UpdateCheckAndDownloadFromTheSiteTheMachineSettingsName)
 {
-    TestServer site;
-    ASSERT_TRUE(site.start(path(QStringLiteral("site"))));
-    // A distributor's own key, and a package signed with it.
-    const QString key = path(QStringLiteral("distributor.key"));
-    const QString package = writeFile(QStringLiteral("site/downloads/MarshfieldSetup.deb"), "package bytes");
-    const auto openssl = [](const QStringList& arguments) {
-        QProcess process;
-        process.start(QStringLiteral("openssl"), arguments);
-        process.waitForFinished(30000);
-        return process.readAllStandardOutput();
-    };
-    openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"), QStringLiteral("-out"),
-             key});
-    openssl({QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"), QStringLiteral("-inkey"),
-             key, QStringLiteral("-in"), package, QStringLiteral("-out"), package + QStringLiteral(".sig")});
-    const QByteArray publicKey = openssl({QStringLiteral("pkey"), QStringLiteral("-in"), key, QStringLiteral("-pubout"),
-                                          QStringLiteral("-outform"), QStringLiteral("DER")})
-                                     .right(32)
-                                     .toBase64();
+    // A distributor's own site and key, and a package signed with it.
+    TestUpdateSite site(path(QStringLiteral("site")));
+    ASSERT_TRUE(site.start());
     writeFile(QStringLiteral("etc-xdg/BrambleWare/Marshfield.conf"),
-              "[Options]\nUpdateSiteRoot=" + site.url(QStringLiteral("/")).toUtf8() + "\nUpdatePublicKey=" + publicKey +
-                  "\n");
+              "[Options]\nUpdateSiteRoot=" + site.root().toUtf8() +
+                  "\nUpdatePublicKey=" + site.settings().publicKey.toBase64() + "\n");
 
     const Result missing = runMarshfield({QStringLiteral("update"), QStringLiteral("check")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(missing.out.startsWith(QStringLiteral("Updates not currently available"))) << missing.out.toStdString();
+    EXPECT_EQ(missing.out, QStringLiteral("Updates not currently available, please check again later.\n"));
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Error Status Code: 404"))) << missing.err.toStdString();
 
-    writeFile(QStringLiteral("site/version_marshfield.ini"),
-              "[Marshfield Update]\nLatestVersion=23.0\nLatestVersionString=23.0\nLanguages=1\nLanguage1=ENG\n");
+    site.offer("23.0");
+    ASSERT_TRUE(site.publishPackage(QStringLiteral("23.0")));
     const Result newer = runMarshfield({QStringLiteral("update"), QStringLiteral("check")});
     EXPECT_EQ(newer.status, 0) << newer.err.toStdString();
     EXPECT_TRUE(newer.out.startsWith(QStringLiteral("There is a newer version (23.0) available")))
@@ -159,14 +143,16 @@ TEST_F(CommandLine, UpdateCheckAndDownloadFromTheSiteTheMachineSettingsName)
     EXPECT_EQ(fetched.status, 0) << fetched.err.toStdString();
     const QString file = path(QStringLiteral("data/Marshfield/AutoUpdate/MarshfieldSetup.deb"));
     EXPECT_EQ(fetched.out, file + QLatin1Char('\n'));
-    EXPECT_TRUE(QFile::exists(file));
+    const QByteArray checked = TestUpdateSite::read(file);
+    EXPECT_EQ(checked, site.packageBytes());
 
-    writeFile(QStringLiteral("site/downloads/MarshfieldSetup.deb"), "changed on the way");
+    // Changed on the way: not installed, and the package checked before stays as it was.
+    TestUpdateSite::write(site.file(TestUpdateSite::PackagePath), "changed on the way");
     const Result tampered = runMarshfield({QStringLiteral("update"), QStringLiteral("download")});
     EXPECT_EQ(tampered.status, 1);
     EXPECT_TRUE(tampered.out.isEmpty());
     EXPECT_TRUE(tampered.err.contains(QStringLiteral("not installed"))) << tampered.err.toStdString();
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(TestUpdateSite::read(file), checked);
 
     EXPECT_EQ(runMarshfield({QStringLiteral("update")}).status, 2);
 }

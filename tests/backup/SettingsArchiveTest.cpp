@@ -1,4 +1,5 @@
 #include "backup/SettingsArchive.h"
+#include "backup/CRegBackup.h"
 #include "core/AppProfile.h"
 #include "platform/Registry.h"
 #include "platform/ZipArchive.h"
@@ -10,11 +11,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <zip.h>
+
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +74,8 @@ protected:
         QDir().mkpath(m_data);
         for (const QString& name : DefaultTemplateFiles())
             writeFile(QStringLiteral("common/Marshfield/") + name, "installed");
+        // A profile that has been written to, as every user's has.
+        m_profile.WriteProfileInt(QStringLiteral("ElderlySettings"), QStringLiteral("NumMonths"), 11);
     }
     UserMessages::Handler sink()
     {
@@ -82,7 +89,40 @@ protected:
     SettingsArchive::RestoreOutcome restore(const QString& archive)
     {
         m_error.clear();
-        return SettingsArchive::Restore(m_profile, archive, sink(), &m_error);
+        m_notes.clear();
+        return SettingsArchive::Restore(
+            m_profile, archive, sink(),
+            [this](QString* error) {
+                ++m_savedFirst;
+                if (!m_saveFirstFails)
+                    return true;
+                *error = QStringLiteral("no room for the safety copy");
+                return false;
+            },
+            &m_error, &m_notes);
+    }
+    // The profile as it stands, as a backup stores it.
+    QByteArray profileBytes()
+    {
+        CRegBackup capture(m_profile, sink());
+        EXPECT_TRUE(capture.CaptureKey(m_profile.applicationKey()));
+        return CRegBackup::Encode(capture.entries());
+    }
+    // What a restore must leave alone when it fails: every value and every file of the data folder.
+    QByteArray state()
+    {
+        QByteArray all = profileBytes();
+        QDirIterator it(m_data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QStringList names;
+        while (it.hasNext())
+            names << it.next();
+        names.sort();
+        for (const QString& name : names) {
+            QFile file(name);
+            all += name.toUtf8() + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(folder)"));
+        }
+        return all;
     }
     QByteArray data(const QString& name) const
     {
@@ -93,6 +133,9 @@ protected:
 
     QString m_data;
     QString m_error;
+    QStringList m_notes;
+    int m_savedFirst = 0;
+    bool m_saveFirstFails = false;
 };
 
 } // namespace
@@ -137,14 +180,15 @@ TEST_F(SettingsArchiveTest, ARestorePutsBackTheProfileAndTheTemplatesAndRefreshe
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("Registry.BIN")));
 
     // An old copy of a default template comes back with its old time, and the installation then
-    // replaces it with the newer one it has; a registry.bin in another case is just a file.
+    // replaces it with the newer one it has; a registry.bin in another case is not a template.
     const QString old = path(QStringLiteral("Old.zip"));
     writeZip(old, "Marshfield Settings Archive 1.00",
-             {{"Shepherd-Schedule-v1.xsl", "from 2019", QDateTime(QDate(2019, 1, 1), QTime(0, 0)).toSecsSinceEpoch()},
+             {{"Registry.BIN", profileBytes()},
+              {"Shepherd-Schedule-v1.xsl", "from 2019", QDateTime(QDate(2019, 1, 1), QTime(0, 0)).toSecsSinceEpoch()},
               {"registry.bin", "not the profile"}});
     ASSERT_EQ(restore(old), SettingsArchive::RestoreOutcome::Restored) << m_error.toStdString();
     EXPECT_EQ(data(QStringLiteral("Shepherd-Schedule-v1.xsl")), "installed");
-    EXPECT_EQ(data(QStringLiteral("registry.bin")), "not the profile");
+    EXPECT_FALSE(QFile::exists(m_data + QStringLiteral("registry.bin")));
     EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QString()),
               QStringLiteral("North"));
 }
@@ -174,7 +218,8 @@ TEST_F(SettingsArchiveTest, EntriesLandOnlyInsideTheDataFolderAndOversizedArchiv
     const QStringList before = dataFiles();
     const QString archive = path(QStringLiteral("Hostile.zip"));
     writeZip(archive, "Marshfield Settings Archive 1.00",
-             {{"../../escape.css", "up"},
+             {{"Registry.BIN", profileBytes()},
+              {"../../escape.css", "up"},
               {"/etc/abs.css", "abs"},
               {"sub/dir/nested.xsl", "nested"},
               {"sub/Registry.BIN", "not applied"},
@@ -187,8 +232,9 @@ TEST_F(SettingsArchiveTest, EntriesLandOnlyInsideTheDataFolderAndOversizedArchiv
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("Registry.BIN")));
 
     const QStringList after = dataFiles();
-    writeZip(archive, "Marshfield Settings Archive 1.00",
-             {{"first.css", "1"}, {"huge.css", QByteArray(64 * 1024 * 1024 + 1, 'a')}});
+    writeZip(
+        archive, "Marshfield Settings Archive 1.00",
+        {{"Registry.BIN", profileBytes()}, {"first.css", "1"}, {"huge.css", QByteArray(64 * 1024 * 1024 + 1, 'a')}});
     EXPECT_EQ(restore(archive), SettingsArchive::RestoreOutcome::Failed);
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("first.css")));
 
@@ -226,6 +272,194 @@ TEST_F(SettingsArchiveTest, AFailedBackupLeavesTheEarlierArchiveWhole)
     EXPECT_FALSE(backup(archive));
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "the earlier archive");
+}
+
+namespace {
+
+// The archive's bytes with `marker` (unique in the file) changed, as a damaged copy has it.
+void damage(const QString& archive, const QByteArray& marker, const QByteArray& replacement)
+{
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.count(marker), 1);
+    bytes.replace(marker, replacement);
+    file.seek(0);
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST_F(SettingsArchiveTest, ADamagedLaterEntryLeavesProfileAndTemplatesExactlyAsTheyWere)
+{
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("Before"));
+    writeFile(QStringLiteral("data/Marshfield/ElderlyInfirm-Schedule-Mine.xsl"), "before");
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("Restored"));
+    const QByteArray restoredProfile = profileBytes();
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("Before"));
+    const QByteArray before = state();
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const QByteArray longName = QByteArray(300, 'n') + ".css";
+    const Case cases[] = {
+        {"a checksum that does not match",
+         [&](const QString& archive) {
+             writeZip(archive, "Marshfield Settings Archive 1.00",
+                      {{"Registry.BIN", restoredProfile},
+                       {"ElderlyInfirm-Schedule-Mine.xsl", "after"},
+                       {"Later.css", QByteArray(2000, 'z') + "DAMAGE-ME" + QByteArray(2000, 'y')}});
+             // Stored, not compressed, so that the change reaches the checksum rather than the inflater.
+         }},
+        {"a name too long for the file system",
+         [&](const QString& archive) {
+             writeZip(
+                 archive, "Marshfield Settings Archive 1.00",
+                 {{"Registry.BIN", restoredProfile}, {"ElderlyInfirm-Schedule-Mine.xsl", "after"}, {longName, "x"}});
+         }},
+        {"a profile that does not decode",
+         [&](const QString& archive) {
+             writeZip(archive, "Marshfield Settings Archive 1.00",
+                      {{"ElderlyInfirm-Schedule-Mine.xsl", "after"}, {"Registry.BIN", restoredProfile.left(9)}});
+         }},
+        {"no settings at all",
+         [&](const QString& archive) {
+             writeZip(archive, "Marshfield Settings Archive 1.00", {{"ElderlyInfirm-Schedule-Mine.xsl", "after"}});
+         }},
+    };
+    for (const Case& c : cases) {
+        const QString archive = path(QStringLiteral("Damaged.zip"));
+        c.make(archive);
+        if (QByteArray(c.name).startsWith("a checksum")) {
+            // Deflate would notice the change itself; rewrite the entry stored to reach the checksum.
+            int error = 0;
+            zip_t* z = zip_open(QFile::encodeName(archive).constData(), 0, &error);
+            ASSERT_NE(z, nullptr);
+            ASSERT_EQ(zip_set_file_compression(z, 2, ZIP_CM_STORE, 0), 0);
+            ASSERT_EQ(zip_close(z), 0);
+            damage(archive, "DAMAGE-ME", "DAMAGE-MF");
+        }
+        m_savedFirst = 0;
+        EXPECT_EQ(restore(archive), SettingsArchive::RestoreOutcome::Failed) << c.name;
+        EXPECT_FALSE(m_error.isEmpty()) << c.name;
+        EXPECT_EQ(state(), before) << c.name << ": " << m_error.toStdString();
+        EXPECT_EQ(m_savedFirst, 0) << c.name << ": nothing is saved or replaced before the whole archive is read";
+    }
+    writeZip(path(QStringLiteral("Empty.zip")), "Marshfield Settings Archive 1.00", {{"a.css", "x"}});
+    restore(path(QStringLiteral("Empty.zip")));
+    EXPECT_EQ(m_error, QStringLiteral("The archive holds no settings."));
+
+    // The present settings cannot be saved first: nothing is replaced either.
+    const QString good = path(QStringLiteral("Good.zip"));
+    writeZip(good, "Marshfield Settings Archive 1.00",
+             {{"Registry.BIN", restoredProfile}, {"ElderlyInfirm-Schedule-Mine.xsl", "after"}});
+    m_saveFirstFails = true;
+    EXPECT_EQ(restore(good), SettingsArchive::RestoreOutcome::Failed);
+    EXPECT_TRUE(m_error.contains(QStringLiteral("no room for the safety copy"))) << m_error.toStdString();
+    EXPECT_EQ(state(), before);
+
+    m_saveFirstFails = false;
+    m_savedFirst = 0;
+    ASSERT_EQ(restore(good), SettingsArchive::RestoreOutcome::Restored) << m_error.toStdString();
+    EXPECT_EQ(m_savedFirst, 1);
+    EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QString()),
+              QStringLiteral("Restored"));
+    EXPECT_EQ(data(QStringLiteral("ElderlyInfirm-Schedule-Mine.xsl")), "after");
+    // Nothing of the unpacking is left in the data folder.
+    EXPECT_EQ(QDir(m_data).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+TEST_F(SettingsArchiveTest, OnlyTemplatesAreRestoredAndLinksAreReplacedNeverWrittenThrough)
+{
+    const QString outside = writeFile(QStringLiteral("outside.css"), "the user's own file");
+    QFile::setPermissions(outside, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QDir().mkpath(m_data);
+    ASSERT_TRUE(QFile::link(outside, m_data + QStringLiteral("Link.css")));
+    const QString archive = path(QStringLiteral("Mixed.zip"));
+    writeZip(archive, "Marshfield Settings Archive 1.00",
+             {{"Registry.BIN", profileBytes()},
+              {"Link.css", "from the archive"},
+              {"Backups", "x"},
+              {"AutoUpdate", "x"},
+              {"MarshfieldErrorLog.txt", "x"},
+              {"profile.db", "x"},
+              {"run.sh", "x"},
+              {"Upper.XSL", "kept"}});
+    ASSERT_EQ(restore(archive), SettingsArchive::RestoreOutcome::Restored) << m_error.toStdString();
+    for (const char* left : {"Backups", "AutoUpdate", "MarshfieldErrorLog.txt", "profile.db", "run.sh"})
+        EXPECT_FALSE(QFileInfo::exists(m_data + QString::fromLatin1(left))) << left;
+    EXPECT_EQ(data(QStringLiteral("Upper.XSL")), "kept");
+    const QFileInfo link(m_data + QStringLiteral("Link.css"));
+    EXPECT_FALSE(link.isSymLink());
+    EXPECT_EQ(data(QStringLiteral("Link.css")), "from the archive");
+    QFile original(outside);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), "the user's own file");
+    EXPECT_EQ(original.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
+}
+
+TEST_F(SettingsArchiveTest, ABackupTakesOnlyPlainTemplatesAndNamesTheRest)
+{
+    const QString secret = writeFile(QStringLiteral("home/.ssh/id_ed25519"), "PRIVATE KEY");
+    QDir().mkpath(m_data);
+    ASSERT_TRUE(QFile::link(secret, m_data + QStringLiteral("Shared.CSS")));
+    const QString elsewhere = writeFile(QStringLiteral("elsewhere.txt"), "another file");
+    ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(),
+                     QFile::encodeName(m_data + QStringLiteral("Hard.xsl")).constData()),
+              0);
+    writeFile(QStringLiteral("data/Marshfield/Plain.css"), "plain");
+    const QString archive = path(QStringLiteral("Backup.zip"));
+    QStringList leftOut;
+    ASSERT_TRUE(SettingsArchive::Backup(m_profile, archive, sink(), &m_error, &leftOut)) << m_error.toStdString();
+    leftOut.sort();
+    EXPECT_EQ(leftOut, (QStringList{QStringLiteral("Hard.xsl"), QStringLiteral("Shared.CSS")}));
+    EXPECT_EQ(readZip(archive).second, (QStringList{QStringLiteral("Registry.BIN"), QStringLiteral("Plain.css")}));
+}
+
+TEST_F(SettingsArchiveTest, AProfileThatIsNoDatabaseIsSetAsideAndTheArchiveRestoredIntoANewOne)
+{
+    m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("North"));
+    const QString archive = path(QStringLiteral("Backup.zip"));
+    ASSERT_TRUE(backup(archive)) << m_error.toStdString();
+
+    const QString file = Registry::user().filePath();
+    Registry::setUserTreeFile(file);
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    QFile::remove(file + QStringLiteral("-wal"));
+    Registry::setUserTreeFile(file);
+    ASSERT_TRUE(m_profile.fileIsDamaged());
+
+    ASSERT_EQ(restore(archive), SettingsArchive::RestoreOutcome::Restored) << m_error.toStdString();
+    EXPECT_EQ(m_savedFirst, 0);
+    EXPECT_EQ(m_profile.GetProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QString()),
+              QStringLiteral("North"));
+    const QStringList aside = QDir(QFileInfo(file).path()).entryList({QStringLiteral("profile.db.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QFileInfo(file).path() + QLatin1Char('/') + aside.front());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(4096, '\x5a'));
+    ASSERT_EQ(m_notes.size(), 1);
+    EXPECT_TRUE(m_notes.front().contains(aside.front())) << m_notes.front().toStdString();
+}
+
+TEST_F(SettingsArchiveTest, AnArchiveThatUnpacksToTooMuchIsRefusedBeforeAnythingIsWritten)
+{
+    const QByteArray zeros(60 * 1024 * 1024, '\0');
+    std::vector<Entry> entries{{"Registry.BIN", profileBytes()}};
+    for (int i = 0; i < 5; ++i)
+        entries.push_back({"zeros" + QByteArray::number(i) + ".css", zeros});
+    const QString archive = path(QStringLiteral("Bomb.zip"));
+    writeZip(archive, "Marshfield Settings Archive 1.00", entries);
+    EXPECT_LT(QFileInfo(archive).size(), 2 * 1024 * 1024);
+    const QByteArray before = state();
+    EXPECT_EQ(restore(archive), SettingsArchive::RestoreOutcome::Failed);
+    EXPECT_EQ(m_error, QStringLiteral("The archive unpacks to more than a settings archive can hold."));
+    EXPECT_EQ(state(), before);
 }
 
 TEST(SettingsArchiveFuzzFindings, TheSeedsAndEveryFindingAreJudgedWithoutHarm)

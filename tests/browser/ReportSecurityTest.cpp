@@ -4,6 +4,8 @@
 #include "report/ExportCommand.h"
 #include "ui/CMarshfieldPropertySheet.h"
 
+#include <QElapsedTimer>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -85,6 +87,32 @@ QByteArray doubling()
 <xsl:call-template name="twice"><xsl:with-param name="n" select="$n - 1"/></xsl:call-template>
 <xsl:call-template name="twice"><xsl:with-param name="n" select="$n - 1"/></xsl:call-template>
 </xsl:otherwise></xsl:choose></xsl:template>
+</xsl:stylesheet>
+)~";
+}
+
+// A template whose script takes the renderer once the page is shown, and again when it is printed.
+QByteArray busyAfterLoad()
+{
+    return R"~(<?xml version="1.0" encoding="UTF-8"?>
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:template match="/"><html><head><title>Busy</title><script>
+window.addEventListener('beforeprint', function () { while (true) {} });
+window.addEventListener('load', function () { setTimeout(function () { while (true) {} }, 300); });
+</script></head><body><p>Elder <xsl:value-of select="ScheduleData/Elder/@Name"/></p></body></html></xsl:template>
+</xsl:stylesheet>
+)~";
+}
+
+// One that is good to look at but loops as soon as it is printed.
+QByteArray loopsWhenPrinted()
+{
+    return R"~(<?xml version="1.0" encoding="UTF-8"?>
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:template match="/"><html><head><title>Printed</title></head>
+<body onbeforeprint="while (true) {}"><script>window.onafterprint = function () { while (true) {} };
+matchMedia('print').addListener(function () { while (true) {} });</script>
+<p>Elder <xsl:value-of select="ScheduleData/Elder/@Name"/></p></body></html></xsl:template>
 </xsl:stylesheet>
 )~";
 }
@@ -211,4 +239,60 @@ TEST_F(ReportSecurityTest, ARunawayTemplateIsStoppedWithAClearMessage)
         const QString shown = previewed();
         EXPECT_TRUE(shown.contains(QStringLiteral("was stopped"))) << shown.left(2000).toStdString();
     }
+}
+
+TEST_F(ReportSecurityTest, AScriptThatLoopsWhenPrintedCannotHoldThePrintOrThePdf)
+{
+    useTemplate(loopsWhenPrinted());
+    const QString pdf = path(QStringLiteral("printed.pdf"));
+    EXPECT_EQ(exportAs("--pdf", pdf), 0) << m_err.toStdString();
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Elder Jones")));
+
+    // In the preview, Save as PDF and Print Preview both finish.
+    auto sheet = std::make_unique<CMarshfieldPropertySheet>(m_profile, [] { return QDate(2025, 11, 20); });
+    sheet->show();
+    bool printPreviewShown = false;
+    whenShown<CReportPreviewDlg>([&](CReportPreviewDlg* dialog) {
+        bool shown = false;
+        QObject::connect(dialog, &CReportPreviewDlg::reportShown, dialog, [&shown] { shown = true; });
+        waitUntil([&] { return shown; });
+        m_prompts.saveNames.push_back(path(QStringLiteral("saved.pdf")));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("saveAsPdfButton")), Qt::LeftButton);
+        whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* printPreview) {
+            printPreviewShown = true;
+            printPreview->reject();
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("printPreviewButton")), Qt::LeftButton);
+        waitUntil([&] { return printPreviewShown; }, 20000);
+        dialog->accept();
+    });
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("previewButton")), Qt::LeftButton);
+    EXPECT_TRUE(printPreviewShown);
+    EXPECT_TRUE(pdfText(path(QStringLiteral("saved.pdf"))).contains(QStringLiteral("Elder Jones")));
+}
+
+TEST_F(ReportSecurityTest, AProgramHeldByABusyTemplateEndsWhenItsWindowsCloseAndStartsAgain)
+{
+    useTemplate(busyAfterLoad());
+    QProcess held;
+    held.start(QStringLiteral(LOCKOUT_DRIVER), {});
+    ASSERT_TRUE(held.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!held.readAllStandardOutput().contains("closing") && held.state() == QProcess::Running &&
+           clock.elapsed() < 60000)
+        held.waitForReadyRead(500);
+    ASSERT_LT(clock.elapsed(), 60000) << "the program never got as far as closing its windows";
+    // Well before the watchdog's 20 seconds: closing the windows is what ends it.
+    clock.restart();
+    ASSERT_TRUE(held.waitForFinished(10000)) << "still running 10 s after its windows were closed";
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(held.exitStatus(), QProcess::NormalExit);
+
+    // Nothing holds the single-instance lock: a new start opens its window.
+    QProcess again;
+    again.start(QStringLiteral(MARSHFIELD_EXECUTABLE), {QStringLiteral("--quit-when-shown")});
+    ASSERT_TRUE(again.waitForFinished(60000));
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_TRUE(again.readAllStandardOutput().contains("shown-at-ns"));
 }

@@ -1,6 +1,14 @@
 #include "core/NameLists.h"
 
+#include "tests/support/IsolatedEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +80,9 @@ TEST(NameLists, SpreadsheetFilesGiveTheNamesTheyHold)
         {"names already there or repeated, in any case, are skipped", "Adams\nCARTER\ncarter\nDavis\n",
          names({"Davis"}), 3},
         {"spaces around an unquoted name go", "  Evans \t\n", names({"Evans"}), 0},
+        {"tab-separated, with a comma inside a name", "Name\tPhone\nBrown, Jr.\t1\n", names({"Brown, Jr."}), 0},
+        {"a formula's guard comes off, a Dutch name keeps its apostrophe", "'=Adams\n'-Brown\n't Hart\n",
+         names({"=Adams", "-Brown", "'t Hart"}), 0},
     };
     const QStringList existing = names({"Adams", "Carter"});
     for (const Case& c : cases) {
@@ -174,9 +185,49 @@ TEST(NameLists, WhatIsExportedImportsBackUnchanged)
     EXPECT_EQ(describe(copy), describe(rota));
     EXPECT_EQ(WriteCsv(NameLists::GroupRows(copy)), written);
 
-    const QStringList list = names({"Adams, Ruth", "Brown", "Zoë \"Z\" Ng", "Name"});
-    const std::optional<NameLists::NamesPlan> back =
-        NameLists::PlanNames(csv(WriteCsv(NameLists::NameRows(list))), {}, &error);
+    const QStringList list =
+        names({"Adams, Ruth", "Brown", "Zoë \"Z\" Ng", "Name", "=HYPERLINK(\"http://x.example\",\"Cole\")", "+Dale",
+               "-Eve", "@Ford", "'t Hart", "'=Gray"});
+    const QByteArray listFile = WriteCsv(NameLists::NameRows(list));
+    const std::optional<NameLists::NamesPlan> back = NameLists::PlanNames(csv(listFile), {}, &error);
     ASSERT_TRUE(back.has_value()) << error.message.toStdString();
     EXPECT_EQ(back->added, list);
+    // What a spreadsheet sees: no cell starts a formula.
+    for (const QByteArray& line : listFile.split('\n')) {
+        const QByteArray cell = line.startsWith('"') ? line.mid(1) : line;
+        EXPECT_FALSE(cell.startsWith('=') || cell.startsWith('+') || cell.startsWith('-') || cell.startsWith('@'))
+            << line.constData();
+    }
+}
+
+using NameListFiles = IsolatedEnvironment;
+
+TEST_F(NameListFiles, OnlyARegularFileIsRead)
+{
+    const QString fifo = path(QStringLiteral("names.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A writer that waits for a reader: a reader that opened the FIFO would be given a name.
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("echo Adams > \"$1\""), QStringLiteral("sh"), fifo});
+    ASSERT_TRUE(writer.waitForStarted());
+    QDir().mkpath(path(QStringLiteral("folder.csv")));
+
+    for (const QString& file : {fifo, QStringLiteral("/dev/null"), path(QStringLiteral("folder.csv"))}) {
+        SCOPED_TRACE(file.toStdString());
+        CsvError error;
+        EXPECT_FALSE(NameLists::ReadFile(file, &error).has_value());
+        EXPECT_TRUE(error.message.contains(file)) << error.message.toStdString();
+    }
+    writer.kill();
+    writer.waitForFinished();
+
+    const QString tabs = writeFile(QStringLiteral("names.tsv"), "Name\tPhone\nAdams\t1\n");
+    CsvError error;
+    const std::optional<std::vector<CsvRow>> rows = NameLists::ReadFile(tabs, &error);
+    ASSERT_TRUE(rows.has_value()) << error.message.toStdString();
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->back().fields, (QStringList{QStringLiteral("Adams"), QStringLiteral("1")}));
+    EXPECT_FALSE(NameLists::ReadFile(path(QStringLiteral("missing.csv")), &error).has_value());
+    EXPECT_TRUE(error.message.contains(QStringLiteral("missing.csv"))) << error.message.toStdString();
 }

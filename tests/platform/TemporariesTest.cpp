@@ -30,6 +30,32 @@ QStringList sorted(QStringList names)
     return names;
 }
 
+// Readable in a failure: "/" cannot be part of a name.
+std::string listed(const QStringList& names)
+{
+    return names.join(QLatin1Char('/')).toStdString();
+}
+
+// The id of a process that has ended, for the names of what a killed run left.
+qint64 endedProcessId()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    if (!ended.waitForStarted())
+        return 0;
+    const qint64 gone = ended.processId();
+    ended.waitForFinished();
+    return ::kill(static_cast<pid_t>(gone), 0) != 0 ? gone : 0;
+}
+
+QStringList warningsSeen;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warningsSeen.append(message);
+}
+
 } // namespace
 
 using StaleTemporaries = IsolatedEnvironment;
@@ -54,15 +80,17 @@ TEST_F(StaleTemporaries, OnlyWhatAnEndedProcessLeftIsRemoved)
         writeFile(QStringLiteral("out/") + name, "x");
 
     Temporaries::removeStaleBeside(path(QStringLiteral("out/report.xml")));
-    EXPECT_EQ(hiddenFiles(path(QStringLiteral("out"))),
-              sorted({QStringLiteral(".Backup.zip.") + dead + QStringLiteral(".a1.tmp.Xy12Zq"),
-                      QStringLiteral(".notes.tmp"), QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp"),
-                      QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
-                      QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
+    EXPECT_EQ(
+        hiddenFiles(path(QStringLiteral("out"))),
+        sorted({QStringLiteral(".Backup.zip.") + dead + QStringLiteral(".a1.tmp.Xy12Zq"), QStringLiteral(".notes.tmp"),
+                QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp"),
+                QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
+                QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
     Temporaries::removeStale(path(QStringLiteral("out")));
-    EXPECT_EQ(hiddenFiles(path(QStringLiteral("out"))),
-              sorted({QStringLiteral(".notes.tmp"), QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
-                      QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
+    EXPECT_EQ(
+        hiddenFiles(path(QStringLiteral("out"))),
+        sorted({QStringLiteral(".notes.tmp"), QStringLiteral(".report.xml.") + alive + QStringLiteral(".k3x9.tmp"),
+                QStringLiteral(".report.xml.") + mine + QStringLiteral(".k3x9.tmp"), QStringLiteral("report.xml")}));
 
     // A write of a file clears what a killed write of it left.
     writeFile(QStringLiteral("out/.new.xml.") + dead + QStringLiteral(".q.tmp"), "half");
@@ -104,4 +132,42 @@ TEST_F(StaleTemporaries, FilesWithoutAProcessIdGoOnlyWhenNoOtherRunIsAlive)
     Temporaries::removeIfAlone(data, QStringLiteral("VRE*.XML"));
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("/VRE1A2B.XML")));
     EXPECT_TRUE(QFile::exists(data + QStringLiteral("/Mine.XML")));
+}
+
+TEST_F(StaleTemporaries, TargetsNamedWithPatternCharactersOrControlCharactersAreCleanedQuietly)
+{
+    const qint64 gone = endedProcessId();
+    ASSERT_NE(gone, 0);
+    const QString dead = QString::number(gone);
+    const QString alive = QString::number(::getppid());
+    const QString targets[] = {
+        QStringLiteral("Rota [May].xml"),     QStringLiteral("half [open.csv"),  QStringLiteral("a*b?.csv"),
+        QStringLiteral("{x,y}.pdf"),          QStringLiteral("line\nbreak.csv"), QStringLiteral("bell\x07.csv"),
+        QStringLiteral("back\\slash(1).csv"),
+    };
+    warningsSeen.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const QString killed = QLatin1Char('.') + target + QLatin1Char('.') + dead + QStringLiteral(".k3x9.tmp");
+        const QString running = QLatin1Char('.') + target + QLatin1Char('.') + alive + QStringLiteral(".k3x9.tmp");
+        writeFile(QStringLiteral("out/") + killed, "half");
+        writeFile(QStringLiteral("out/") + running, "being written");
+        writeFile(QStringLiteral("out/") + killed + QStringLiteral(".Ab12Cd"), "half, as a library names it");
+        // Before the write of this target: only what the killed run left of it goes.
+        writeFile(QStringLiteral("out/.other.") + dead + QStringLiteral(".zz.tmp"), "another file's");
+
+        ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("out/")) + target, "whole").ok());
+        EXPECT_EQ(listed(hiddenFiles(path(QStringLiteral("out")))),
+                  listed(sorted({QStringLiteral(".other.") + dead + QStringLiteral(".zz.tmp"), running, target})));
+        QFile::remove(path(QStringLiteral("out/")) + running);
+
+        // At a start: whatever a killed run left.
+        writeFile(QStringLiteral("out/") + killed, "half");
+        Temporaries::removeStale(path(QStringLiteral("out")));
+        EXPECT_EQ(listed(hiddenFiles(path(QStringLiteral("out")))), listed({target}));
+        QFile::remove(path(QStringLiteral("out/")) + target);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(listed(warningsSeen), "");
 }

@@ -7,9 +7,14 @@
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/ScratchMount.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTextStream>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +38,19 @@ protected:
         QTextStream out(&m_out);
         QTextStream err(&m_err);
         return runExportCommand(args, QDate(2025, 3, 14), out, err);
+    }
+    // Runs with standard output going to a buffer, as bytes.
+    int runToBuffer(const QStringList& args, QByteArray& standardOutput)
+    {
+        m_err.clear();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream out(&buffer);
+        QTextStream err(&m_err);
+        const int status = runExportCommand(args, QDate(2025, 3, 14), out, err);
+        out.flush();
+        standardOutput = buffer.data();
+        return status;
     }
     QByteArray output() const
     {
@@ -236,4 +254,59 @@ TEST_F(ExportCommandTest, AProfileThatCannotBeReadWritesNothingAndFails)
     EXPECT_EQ(run(args(QStringLiteral("elderly"))), 1);
     EXPECT_TRUE(m_err.contains(QStringLiteral("cannot read its settings"))) << m_err.toStdString();
     EXPECT_EQ(output(), good);
+}
+
+TEST_F(ExportCommandTest, ADashWritesTheScheduleToStandardOutput)
+{
+    storeElderlyRota();
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    ASSERT_EQ(run(args(QStringLiteral("elderly"))), 0) << m_err.toStdString();
+    const QByteArray file = output();
+    ASSERT_FALSE(file.isEmpty());
+
+    for (const char* option : {"-o", "--output"}) {
+        SCOPED_TRACE(option);
+        QByteArray written;
+        EXPECT_EQ(runToBuffer({QStringLiteral("elderly"), QLatin1String(option), QStringLiteral("-")}, written), 0)
+            << m_err.toStdString();
+        EXPECT_EQ(written, file);
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+        << "the work folder is gone";
+
+    // One file per elder cannot go to one output.
+    QByteArray written;
+    EXPECT_EQ(
+        runToBuffer({QStringLiteral("elderly"), QStringLiteral("--each"), QStringLiteral("-o"), QStringLiteral("-")},
+                    written),
+        2);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("-o FOLDER"))) << m_err.toStdString();
+    EXPECT_TRUE(written.isEmpty());
+}
+
+TEST_F(ExportCommandTest, AFifoOrDeviceIsWrittenToNotReplaced)
+{
+    storeElderlyRota();
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    ASSERT_EQ(run(args(QStringLiteral("elderly"))), 0) << m_err.toStdString();
+    const QByteArray file = output();
+
+    const QString fifo = path(QStringLiteral("schedule.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Opened before the export, so that the export does not wait for a reader; small enough to
+    // fit the FIFO's buffer.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_LT(file.size(), 60000);
+    EXPECT_EQ(run({QStringLiteral("elderly"), QStringLiteral("-o"), fifo}), 0) << m_err.toStdString();
+    QByteArray received;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, got);
+    ::close(reader);
+    EXPECT_EQ(received, file);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 using ReportFileAccessTest = IsolatedEnvironment;
 
 TEST_F(ReportFileAccessTest, OnlyTheReportAndTheTemplateFoldersFilesOfTemplateKinds)
@@ -21,6 +23,14 @@ TEST_F(ReportFileAccessTest, OnlyTheReportAndTheTemplateFoldersFilesOfTemplateKi
     const QString common = writeFile(QStringLiteral("common/Marshfield/Shepherd-Schedule-v1.css"), "common");
     const QString secret = writeFile(QStringLiteral("home/.ssh/id.css"), "KEY");
     QFile::link(secret, data + QStringLiteral("linked.css"));
+    // A second name of a file is another file under a template's name, wherever the first one is.
+    ASSERT_EQ(
+        ::link(QFile::encodeName(secret).constData(), QFile::encodeName(data + QStringLiteral("hard.css")).constData()),
+        0);
+    const QString twice = writeFile(QStringLiteral("data/Marshfield/Twice.css"), "p{}");
+    ASSERT_EQ(
+        ::link(QFile::encodeName(twice).constData(), QFile::encodeName(data + QStringLiteral("Again.css")).constData()),
+        0);
 
     const ReportFileAccess access = ReportFileAccess::forReport(report);
     struct Case {
@@ -39,6 +49,9 @@ TEST_F(ReportFileAccessTest, OnlyTheReportAndTheTemplateFoldersFilesOfTemplateKi
         {data + QStringLiteral("Backups/old.css"), QString()},
         {data + QStringLiteral("../../home/.ssh/id.css"), QString()},
         {data + QStringLiteral("linked.css"), QString()},
+        {data + QStringLiteral("hard.css"), QString()},
+        {data + QStringLiteral("HARD.CSS"), QString()},
+        {twice, QString()},
         {secret, QString()},
         {QStringLiteral("/etc/passwd"), QString()},
         {QStringLiteral("Mine.XSL"), QString()},

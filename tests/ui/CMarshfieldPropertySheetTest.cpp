@@ -274,26 +274,41 @@ TEST_F(CMarshfieldPropertySheetTest, BackupAndRestoreSettingsFromTheOptionsMenu)
     EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Information);
     EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Settings saved to ZIP file!"));
 
+    // Saying No to the question changes nothing.
+    m_prompts.shown.clear();
+    m_prompts.saveNames = {archive};
+    m_prompts.answers = {Prompts::Answer::No};
+    trigger("restoreSettings");
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].text,
+              QStringLiteral("Replace the rotas and templates you have now with those in the archive?"));
+    EXPECT_EQ(restarts, 0);
+
     m_prompts.shown.clear();
     m_prompts.saveNames = {writeFile(QStringLiteral("Other.zip"), "not an archive of ours")};
+    m_prompts.answers = {Prompts::Answer::Yes};
     trigger("restoreSettings");
     EXPECT_EQ(m_prompts.openFolders.back(), QString()); // no automatic backups yet
-    ASSERT_EQ(m_prompts.shown.size(), 1u);
-    EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Error);
-    EXPECT_TRUE(m_prompts.shown[0].text.startsWith(QStringLiteral("Problem importing settings!")));
+    ASSERT_EQ(m_prompts.shown.size(), 2u);
+    EXPECT_EQ(m_prompts.shown[1].icon, Prompts::Icon::Error);
+    EXPECT_TRUE(m_prompts.shown[1].text.startsWith(QStringLiteral("Problem importing settings!")));
     EXPECT_EQ(restarts, 0);
 
     m_prompts.shown.clear();
     m_profile.WriteProfileString(QStringLiteral("Group0"), QStringLiteral("Group"), QStringLiteral("Changed"));
     m_prompts.saveNames = {archive};
+    m_prompts.answers = {Prompts::Answer::Yes};
     QDir().mkpath(dataHome() + QStringLiteral("/Marshfield/Backups"));
     trigger("restoreSettings");
     EXPECT_EQ(m_prompts.filters.back(), QStringLiteral("Select ZIP Archive:|ZIP Archive (*.ZIP *.zip)"));
     EXPECT_EQ(m_prompts.openFolders.back(), dataHome() + QStringLiteral("/Marshfield/Backups/"));
-    ASSERT_EQ(m_prompts.shown.size(), 1u);
-    EXPECT_EQ(m_prompts.shown[0].text,
+    ASSERT_EQ(m_prompts.shown.size(), 2u);
+    EXPECT_EQ(m_prompts.shown[1].text,
               QStringLiteral("The program will now close down and restart for the changes to take effect."));
     EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Group")), QStringLiteral("North"));
+    // What was there before the restore is in an automatic backup, so the restore can be undone.
+    const QStringList saved = QDir(dataHome() + QStringLiteral("/Marshfield/Backups")).entryList(QDir::Files);
+    ASSERT_EQ(saved.size(), 1) << saved.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(sheet->result(), ProgramRestart::ExitCode);
 }

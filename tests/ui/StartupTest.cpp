@@ -248,7 +248,7 @@ TEST_F(AutomaticBackupAtExit, ABackupFolderThatCannotBeWrittenGoesIntoTheErrorLo
               0);
     EXPECT_TRUE(m_prompts.shown.empty());
     EXPECT_TRUE(archives().isEmpty());
-    QFile log(dataHome() + QStringLiteral("/Marshfield/MarshfieldErrorLog.txt"));
+    QFile log(dataHome() + QStringLiteral("/Marshfield/MarshfieldBackupLog.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString line = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(line.contains(QStringLiteral("18:30 Automatic backup to "))) << line.toStdString();

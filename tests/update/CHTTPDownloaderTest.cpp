@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -322,4 +323,56 @@ TEST_F(CHTTPDownloaderTest, HttpsIsVerifiedAndClientCertificatesArePresentedWhen
         << presenting.errorText().toStdString();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(downloaded(), serverContent(30));
+}
+
+TEST_F(CHTTPDownloaderTest, ASizeLimitStopsTheTransferAndKeepsNothing)
+{
+    struct Case {
+        const char* name;
+        QString path;
+        bool arrives;
+        quint64 mostReceived; // what reached the file before it was given up
+    };
+    const Case cases[] = {
+        {"without end", QStringLiteral("/endless"), false, 100000},
+        {"announced too large", QStringLiteral("/file?size=100001"), false, 0},
+        {"exactly the limit", QStringLiteral("/file?size=100000"), true, 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDownloader engine;
+        engine.sizeLimit = 100000;
+        EXPECT_EQ(download(engine, m_server.url(c.path)), c.arrives) << engine.errorText().toStdString();
+        EXPECT_LE(engine.received, c.mostReceived);
+        if (c.arrives) {
+            EXPECT_EQ(downloaded(), serverContent(100000));
+            continue;
+        }
+        EXPECT_EQ(engine.errors,
+                  std::vector<QString>{QStringLiteral("An error occurred while downloading the file, Error:The file is "
+                                                      "larger than the 97.7 KB it may have; the download was stopped "
+                                                      "and not kept.")});
+        EXPECT_EQ(QDir(path(QString())).entryList({QStringLiteral("*download.bin*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
+}
+
+TEST_F(CHTTPDownloaderTest, ATimeLimitEndsATransferThatTrickles)
+{
+    RecordingDownloader engine;
+    engine.timeLimit = std::chrono::milliseconds(1000);
+    engine.urlToDownload = m_server.url(QStringLiteral("/trickle?size=1000")); // 2 bytes a second
+    engine.fileToDownloadInto = target();
+    std::future<bool> running = std::async(std::launch::async, [&engine] { return engine.Download(); });
+    if (running.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "still waiting after 20 s";
+        engine.aborted = true;
+        engine.CloseHandles();
+    }
+    EXPECT_FALSE(running.get());
+    ASSERT_EQ(engine.errors.size(), 1u);
+    EXPECT_TRUE(engine.errors[0].startsWith(
+        QStringLiteral("An error occurred while downloading the file, Error:Operation timed out after ")))
+        << engine.errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(target()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,13 +17,16 @@ public:
         m_process.waitForFinished(5000);
     }
 
-    // False (with a test failure) when it does not come up.
-    bool start(const QString& root, const QStringList& tls = {})
+    // False (with a test failure) when it does not come up. `options` are the server's own
+    // (--tls CERT KEY, --trickle PATH, ...).
+    bool start(const QString& root, const QStringList& options = {})
     {
         QDir().mkpath(root);
-        m_scheme = tls.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
-        m_process.start(QStringLiteral("python3"),
-                        QStringList{QStringLiteral(TEST_SERVER), QStringLiteral("--root"), root} + tls);
+        m_scheme = options.contains(QStringLiteral("--tls")) ? QStringLiteral("https") : QStringLiteral("http");
+        m_log = root + QStringLiteral("/../requests-%1.log").arg(reinterpret_cast<quintptr>(this));
+        m_process.start(QStringLiteral("python3"), QStringList{QStringLiteral(TEST_SERVER), QStringLiteral("--root"),
+                                                               root, QStringLiteral("--log"), m_log} +
+                                                       options);
         bool started = m_process.waitForStarted(10000);
         // The line may come in pieces.
         while (started && !m_process.canReadLine())
@@ -37,6 +41,21 @@ public:
         return m_port > 0;
     }
 
+    // The paths asked for so far, in order.
+    QStringList requests() const
+    {
+        QFile log(m_log);
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // Ends the server at once, and with it every answer it is giving.
+    void stop()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
     int port() const { return m_port; }
     QString hostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
     QString url(const QString& path) const { return QStringLiteral("%1://%2%3").arg(m_scheme, hostAndPort(), path); }
@@ -44,6 +63,7 @@ public:
 private:
     QProcess m_process;
     QString m_scheme;
+    QString m_log;
     int m_port = 0;
 };
 
@@ -52,6 +72,21 @@ private:
 // file holds its key too.
 struct TestCertificates {
     QString serverCertificate, serverKey, strangerCertificate, strangerKey, clientAuthority, clientCertificate;
+
+    // The server certificate alone, as the update site's tests need it.
+    bool makeServer(const QString& folder)
+    {
+        QDir().mkpath(folder);
+        serverCertificate = folder + QStringLiteral("/server.pem");
+        serverKey = folder + QStringLiteral("/server.key");
+        return run({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                    QStringLiteral("-nodes"), QStringLiteral("-keyout"), serverKey, QStringLiteral("-out"),
+                    serverCertificate, QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                    QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                    QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
+    }
+    QStringList serverOptions() const { return {QStringLiteral("--tls"), serverCertificate, serverKey}; }
 
     bool make(const QString& folder)
     {
@@ -65,18 +100,19 @@ struct TestCertificates {
         clientCertificate = path("client.pem");
         const QString subject = QStringLiteral("-subj");
         const auto selfSigned = [&](const QString& cert, const QString& key, const QString& name) {
-            return run({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                        QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-                        QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"), subject,
-                        QStringLiteral("/CN=") + name, QStringLiteral("-addext"),
-                        QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
+            return run({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                        QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
+                        QStringLiteral("-days"), QStringLiteral("2"), subject, QStringLiteral("/CN=") + name,
+                        QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
         };
         return selfSigned(serverCertificate, serverKey, QStringLiteral("127.0.0.1")) &&
                selfSigned(strangerCertificate, strangerKey, QStringLiteral("127.0.0.1")) &&
                selfSigned(clientAuthority, path("client-ca.key"), QStringLiteral("Test client authority")) &&
-               run({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                    QStringLiteral("-nodes"), QStringLiteral("-keyout"), path("client.key"), QStringLiteral("-out"),
-                    path("client.csr"), subject, QStringLiteral("/CN=Test client")}) &&
+               run({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                    path("client.key"), QStringLiteral("-out"), path("client.csr"), subject,
+                    QStringLiteral("/CN=Test client")}) &&
                run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), path("client.csr"),
                     QStringLiteral("-CA"), clientAuthority, QStringLiteral("-CAkey"), path("client-ca.key"),
                     QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), path("client.crt"),
