@@ -223,6 +223,13 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
 </context>
 <context>
+    <name>CHTTPDownloader</name>
+    <message>
+        <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMarshfieldPropertySheet</name>
     <message>
         <source>Elderly &amp;&amp; Infirm</source>
@@ -627,6 +634,29 @@ Nu a fost importat nimic.</translation>
         <source>%1 is too large to be a name list.</source>
         <translation>Fișierul %1 este prea mare pentru a fi o listă de nume.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, a pipe or a device, not a file of names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PackageVersion</name>
+    <message>
+        <source>dpkg-deb cannot be run (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dpkg-deb did not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its control file gives no Debian version</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RenderWatchdog</name>
@@ -638,13 +668,13 @@ Nu a fost importat nimic.</translation>
         <source>The report template needed more than %1 MB of memory and was stopped.</source>
         <translation>Șablonul raportului a depășit limita de memorie (%1 MB) și a fost oprit.</translation>
     </message>
+    <message>
+        <source>The report was closed before the browser had finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportRendering</name>
-    <message>
-        <source>The report took too long to load.</source>
-        <translation>Încărcarea raportului a durat prea mult.</translation>
-    </message>
     <message>
         <source>The report could not be loaded.</source>
         <translation>Raportul nu a putut fi încărcat.</translation>
@@ -672,6 +702,14 @@ Nu a fost importat nimic.</translation>
     <message>
         <source>The report %1 could not be read.</source>
         <translation>Raportul %1 nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be laid out for printing.</source>
+        <translation type="unfinished">Raportul nu a putut fi paginat pentru imprimare.</translation>
     </message>
 </context>
 <context>
@@ -740,12 +778,63 @@ Nu a fost importat nimic.</translation>
         <source>The settings in the archive could not be restored.</source>
         <translation>Setările din arhivă nu au putut fi restaurate.</translation>
     </message>
+    <message>
+        <source>The archive unpacks to more than a settings archive can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds no settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 to unpack the archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive is damaged: %1 is not the size it claims.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The damaged settings file could not be set aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The damaged settings file was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored, because the present settings could not be saved first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsBackupCommands</name>
+    <message>
+        <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the rotas and templates you have now with those in the archive?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are restored, but not every template could be put in place:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
         <source>The settings of %1 are restored. A Marshfield that is running must be restarted to use them.</source>
         <translation>Setările din %1 au fost restaurate. Un Marshfield care rulează trebuie repornit pentru a le folosi.</translation>
+    </message>
+    <message>
+        <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are restored, but not every template could be put in place:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1146,14 +1235,6 @@ Doriți să descărcați acum noua versiune?</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>The version file is far too large.</source>
-        <translation>Fișierul de versiune este mult prea mare.</translation>
-    </message>
-    <message>
-        <source>its signature could not be downloaded</source>
-        <translation>semnătura sa nu a putut fi descărcată</translation>
-    </message>
-    <message>
         <source>its signature does not match (%1)</source>
         <translation>semnătura sa nu corespunde (%1)</translation>
     </message>
@@ -1161,12 +1242,56 @@ Doriți să descărcați acum noua versiune?</translation>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Actualizarea a fost descărcată, dar nu a fost instalată: %1. Se instalează doar o actualizare care poartă semnătura producătorului, așa că a fost ștearsă.</translation>
     </message>
+    <message>
+        <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the machine-wide settings is not a number of bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its version cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package is version %1, not the %2 that was offered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package is version %1, which is not newer than the running %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version file is larger than %1 KiB, so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
-        <source>The update could not be downloaded from %1.</source>
-        <translation>Actualizarea nu a putut fi descărcată de la %1.</translation>
+        <source>The update could not be downloaded from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates not currently available, please check again later.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
