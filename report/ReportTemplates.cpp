@@ -5,6 +5,8 @@
 
 #include "platform/FileCopy.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,8 +27,12 @@ std::optional<struct stat> fileStatus(const QString& path)
 void copyOrThrow(const QString& source, const QString& target)
 {
     if (const int error = copyFileKeepingAttributes(source, target))
-        throw FileError(error);
+        throw FileError(error, target);
 }
+
+struct ReportTemplatesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReportTemplates)
+};
 
 } // namespace
 
@@ -48,7 +54,7 @@ void InstallDefaultTemplates()
     const QString common = GetCommonDataFolder();
     const QString user = GetUserDataFolder();
     if (const int error = makeFolderPath(user))
-        throw FileError(error);
+        throw FileError(error, user);
 
     for (const QString& file : DefaultTemplateFiles()) {
         const QString source = common + file;
@@ -56,7 +62,7 @@ void InstallDefaultTemplates()
         const std::optional<struct stat> targetStatus = fileStatus(target);
         if (!targetStatus) {
             if (!fileStatus(source))
-                throw FileError(ENOENT);
+                throw FileError(ENOENT, source);
             copyOrThrow(source, target);
             continue;
         }
@@ -68,10 +74,40 @@ void InstallDefaultTemplates()
         const QByteArray targetName = QFile::encodeName(target);
         if ((targetStatus->st_mode & S_IWUSR) == 0 &&
             ::chmod(targetName.constData(), targetStatus->st_mode | S_IWUSR) != 0)
-            throw FileError(errno);
-        // The copy takes the old one's place only when complete: a full disk leaves the old one.
-        copyOrThrow(source, target);
+            throw FileError(errno, target);
+        // The copy takes the old one's place only when complete. When it cannot be made (a full
+        // disk, a folder that has become read-only) the older template is still whole and serves:
+        // that is no reason to keep the user from the rotas.
+        const int error = copyFileKeepingAttributes(source, target);
+        if (error != 0 && error != ENOSPC && error != EDQUOT && error != EROFS && error != EACCES)
+            throw FileError(error, target);
     }
+}
+
+QString TemplateInstallationProblem(const FileError& error)
+{
+    const QString where = QDir::toNativeSeparators(error.path().isEmpty() ? GetUserDataFolder() : error.path());
+    QString text;
+    switch (error.code()) {
+    case ENOSPC:
+    case EDQUOT:
+        text = ReportTemplatesTexts::tr("Marshfield cannot start, because the disk that holds %1 is full. Make room on "
+                                        "it (empty the wastebasket, remove files you no longer need), then start "
+                                        "Marshfield again.")
+                   .arg(where);
+        break;
+    case ENOENT:
+        text = ReportTemplatesTexts::tr("Marshfield cannot start, because the report template %1 it comes with is "
+                                        "missing. Install Marshfield again, then start it.")
+                   .arg(where);
+        break;
+    default:
+        text = ReportTemplatesTexts::tr("Marshfield cannot start, because it cannot put its report templates in "
+                                        "place (%1). Check that you may write there, then start Marshfield again.")
+                   .arg(where);
+        break;
+    }
+    return text + QStringLiteral("\n\n") + error.message();
 }
 
 bool ImportTemplates(const QString& prefix, ReportStyles& styles, const ChooseFilesToOpen& chooseFiles)

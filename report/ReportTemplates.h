@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TemplateStyles.h"
+#include "platform/FileError.h"
 
 #include <QStringList>
 
@@ -15,6 +16,10 @@ QStringList DefaultTemplateFiles();
 // included), a copy as new or newer is left alone. Copies keep the source's permissions and
 // modification time. The first failure throws FileError; files handled before it stay.
 void InstallDefaultTemplates();
+
+// What to tell the user when the default templates cannot be installed at the start: what went
+// wrong, in the interface language, what to do about it, and the system's own reason.
+QString TemplateInstallationProblem(const FileError& error);
 
 // Asks the user for files (name filter in Qt's form, default suffix); nothing when cancelled.
 using ChooseFilesToOpen =

@@ -132,7 +132,7 @@ bool CMarshfieldApp::InitInstance()
         WaitCursor wait;
         InstallDefaultTemplates();
     } catch (const FileError& error) {
-        Prompts::tell(nullptr, Prompts::Icon::Warning, error.message());
+        Prompts::tell(nullptr, Prompts::Icon::Warning, TemplateInstallationProblem(error));
         return false;
     }
     return true;

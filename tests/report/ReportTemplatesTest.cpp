@@ -117,7 +117,7 @@ TEST_F(ReportTemplatesTest, MissingFilesStopAtTheFirstThatIsNowhere)
     EXPECT_FALSE(QFile::exists(user(QStringLiteral("Shepherd-Schedule-v1.xsl"))));
 }
 
-TEST_F(ReportTemplatesTest, AFullOrReadOnlyDataFolderKeepsTheTemplatesThatAreThere)
+TEST_F(ReportTemplatesTest, AFullOrReadOnlyDataFolderKeepsTheTemplatesThatAreThereAndTheStartGoesOn)
 {
     ScratchMount data(dataHome() + QStringLiteral("/Marshfield"), 64);
     SKIP_UNLESS_MOUNTED(data);
@@ -125,7 +125,24 @@ TEST_F(ReportTemplatesTest, AFullOrReadOnlyDataFolderKeepsTheTemplatesThatAreThe
         writeFile(QStringLiteral("data/Marshfield/") + file, "older " + file.toUtf8());
         setModified(user(file), m_old);
     }
-    // Newer defaults, too large for what is left on the disk.
+    // Newer defaults, too large for what is left on the disk: the older ones are whole and serve.
+    for (const QString& file : DefaultTemplateFiles())
+        writeCommon(file, QByteArray(200 * 1024, 'n'), m_new);
+    EXPECT_NO_THROW(InstallDefaultTemplates());
+    for (const QString& file : DefaultTemplateFiles())
+        EXPECT_EQ(content(user(file)), "older " + file.toUtf8()) << file.toStdString();
+    EXPECT_EQ(QDir(GetUserDataFolder()).entryList(QDir::Files | QDir::Hidden).size(), DefaultTemplateFiles().size());
+
+    ASSERT_TRUE(data.makeReadOnly());
+    EXPECT_NO_THROW(InstallDefaultTemplates());
+    for (const QString& file : DefaultTemplateFiles())
+        EXPECT_EQ(content(user(file)), "older " + file.toUtf8()) << file.toStdString();
+}
+
+TEST_F(ReportTemplatesTest, AMissingTemplateOnAFullDiskIsAFailureThatSaysWhatAndWhere)
+{
+    ScratchMount data(dataHome() + QStringLiteral("/Marshfield"), 64);
+    SKIP_UNLESS_MOUNTED(data);
     for (const QString& file : DefaultTemplateFiles())
         writeCommon(file, QByteArray(200 * 1024, 'n'), m_new);
     try {
@@ -133,21 +150,12 @@ TEST_F(ReportTemplatesTest, AFullOrReadOnlyDataFolderKeepsTheTemplatesThatAreThe
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ(error.code(), static_cast<quint32>(ENOSPC));
-        EXPECT_EQ(error.message(), QStringLiteral("No space left on device"));
+        const QString text = TemplateInstallationProblem(error);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Marshfield cannot start, because the disk that holds ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(GetUserDataFolder())) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nNo space left on device"))) << text.toStdString();
     }
-    for (const QString& file : DefaultTemplateFiles())
-        EXPECT_EQ(content(user(file)), "older " + file.toUtf8()) << file.toStdString();
-    EXPECT_EQ(QDir(GetUserDataFolder()).entryList(QDir::Files | QDir::Hidden).size(), DefaultTemplateFiles().size());
-
-    ASSERT_TRUE(data.makeReadOnly());
-    try {
-        InstallDefaultTemplates();
-        FAIL() << "no error";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), static_cast<quint32>(EROFS));
-    }
-    for (const QString& file : DefaultTemplateFiles())
-        EXPECT_EQ(content(user(file)), "older " + file.toUtf8()) << file.toStdString();
 }
 
 TEST_F(ReportTemplatesTest, AUserFolderThatCannotBeMadeThrows)

@@ -43,7 +43,12 @@ TEST_F(StartupTest, AMissingDefaultTemplateEndsWithAWarningAndNoWindow)
     EXPECT_EQ(app.run(), 0);
     ASSERT_EQ(m_prompts.shown.size(), 1u);
     EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Warning);
-    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("No such file or directory"));
+    // It names the file that is missing and says what to do.
+    EXPECT_TRUE(
+        m_prompts.shown[0].text.startsWith(QStringLiteral("Marshfield cannot start, because the report template ") +
+                                           path(QStringLiteral("common/Marshfield/ElderlyInfirm-Schedule-v1.css"))))
+        << m_prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(m_prompts.shown[0].text.endsWith(QStringLiteral("\n\nNo such file or directory")));
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<CMarshfieldPropertySheet*>(window), nullptr);
 }
