@@ -208,7 +208,8 @@ TEST_F(CMarshfieldPropertySheetTest, TheLanguageMenuListsAllLanguagesWithTheCurr
     const QList<QAction*> actions = languages->actions();
     ASSERT_EQ(actions.size(), 21);
     EXPECT_EQ(actions.front()->text(), QStringLiteral("Afrikaans (Afrikaans)"));
-    EXPECT_EQ(actions.back()->text(), QStringLiteral("Українська (Ukranian)"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Čeština (Czech)"));
+    EXPECT_EQ(actions.back()->text(), QStringLiteral("Українська (Ukrainian)"));
     for (QAction* action : actions)
         EXPECT_EQ(action->isChecked(), action->data().toInt() == 11) << action->text().toStdString();
 
