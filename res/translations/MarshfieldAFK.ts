@@ -226,7 +226,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lêer is groter as die toegelate %1; die aflaai is gestaak en die lêer is nie behou nie.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is &apos;n lêergids, &apos;n pyp of &apos;n toestel, nie &apos;n lêer met name nie.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan nie uitgevoer word nie (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb het nie klaargemaak nie</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is nie &apos;n Debian-pakket nie (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>sy beheerlêer gee geen Debian-weergawe nie</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verslag is toegemaak voordat die blaaier klaar was.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verslag kon nie gemaak word nie.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Die verslag kon nie vir drukwerk uitgelê word nie.</translation>
+        <translation>Die verslag kon nie vir drukwerk uitgelê word nie.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgepak is die argief groter as wat &apos;n instellingsargief kan bevat.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die argief bevat geen instellings nie.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daar is nie genoeg vrye spasie in %1 om die argief uit te pak nie.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die argief is beskadig: %1 is nie die grootte wat daarvoor aangegee word nie.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beskadigde instellingslêer kon nie opsy gesit word nie.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beskadigde instellingslêer is as %1 bewaar.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niks is herstel nie, omdat die huidige instellings nie eers gestoor kon word nie.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierdie sjablone is uitgelaat, omdat hulle skakels na ander lêers is of elders ander name het: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervang die besoeklyste en sjablone wat u nou het met dié in die argief?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellings is herstel, maar nie elke sjabloon kon op sy plek gesit word nie:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is uitgelaat: dit is &apos;n skakel na &apos;n ander lêer of het elders ander name.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instellings is herstel, maar nie elke sjabloon kon op sy plek gesit word nie:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Wil u die nuwe weergawe nou aflaai?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bywerkings word slegs oor HTTPS gehaal, en die bywerkingswebwerf is nie &apos;n https://-adres nie.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die stelselwye instellings is nie &apos;n openbare Ed25519-sleutel nie (32 grepe in base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die stelselwye instellings is nie &apos;n aantal grepe nie.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sy weergawe kan nie gelees word nie: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>die pakket is weergawe %1, nie die %2 wat aangebied is nie</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die pakket is weergawe %1, wat nie nuwer is as die lopende %2 nie</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die weergawelêer is groter as %1 KiB en is dus nie gelees nie.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sy handtekening kon nie afgelaai word nie (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dit kon nie op sy plek gesit word nie (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bywerking is afgelaai, maar nie geïnstalleer nie: %1. Slegs die weergawe wat aangebied is, en slegs een wat nuwer is as die lopende weergawe, word geïnstalleer, daarom is dit geskrap.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bywerking kon nie van %1 afgelaai word nie: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bywerkings is tans nie beskikbaar nie, probeer later weer.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف أكبر من الحد المسموح به (%1)؛ لذا أُوقف التنزيل ولم يُحتفظ بالملف.</translation>
     </message>
 </context>
 <context>
@@ -639,26 +639,26 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر %1 مجلد أو أنبوب أو جهاز، وليس ملف أسماء.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينتهِ dpkg-deb من عمله</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس حزمة Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يذكر ملف التحكم الخاص به إصدار Debian</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلق التقرير قبل أن ينتهي المتصفح من عمله.</translation>
     </message>
 </context>
 <context>
@@ -708,11 +708,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء التقرير.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">تعذّر تنسيق التقرير للطباعة.</translation>
+        <translation>تعذّر تنسيق التقرير للطباعة.</translation>
     </message>
 </context>
 <context>
@@ -783,46 +783,46 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الأرشيف بعد فك ضغطه أكبر مما يمكن أن يحتويه أرشيف الإعدادات.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الأرشيف على أي إعدادات.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة خالية كافية في %1 لفك ضغط الأرشيف.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرشيف تالف: حجم %1 ليس الحجم المذكور له.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نقل ملف الإعدادات التالف جانبًا.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاحتفاظ بملف الإعدادات التالف باسم %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم استعادة أي شيء، لأنه تعذّر حفظ الإعدادات الحالية أولًا.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استبعاد قوالب التقارير هذه، لأنها روابط إلى ملفات أخرى أو لها أسماء أخرى في مكان آخر: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استبدال قوائم الزيارات وقوالب التقارير الحالية بتلك الموجودة في الأرشيف؟</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت استعادة الإعدادات، ولكن تعذّر وضع بعض قوالب التقارير في أماكنها:</translation>
     </message>
 </context>
 <context>
@@ -833,11 +833,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استبعاد %1: إنه رابط إلى ملف آخر أو له أسماء أخرى في مكان آخر.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت استعادة الإعدادات، ولكن تعذّر وضع بعض قوالب التقارير في أماكنها:</translation>
     </message>
 </context>
 <context>
@@ -1247,54 +1247,54 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُجلب التحديثات إلا عبر HTTPS، وعنوان موقع التحديثات ليس عنوان https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد %1 في إعدادات الجهاز العامة ليس مفتاح Ed25519 عامًا (32 بايت بترميز base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد %1 في إعدادات الجهاز العامة ليس عددًا من البايتات.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة إصداره: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار الحزمة %1، وليس الإصدار %2 الذي عُرض</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار الحزمة %1، وهو ليس أحدث من الإصدار %2 قيد التشغيل</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الإصدار أكبر من %1 KiB، لذا لم تتم قراءته.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل توقيعه (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضعه في مكانه (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل التحديث ولكن لم يُثبَّت: %1. لا يُثبَّت إلا الإصدار الذي عُرض، وبشرط أن يكون أحدث من الإصدار قيد التشغيل، لذا حُذف.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل التحديث من %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات غير متاحة حاليًا، الرجاء التحقق لاحقًا.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je větší než povolených %1; stahování bylo zastaveno a soubor nebyl ponechán.</translation>
     </message>
 </context>
 <context>
@@ -636,26 +636,26 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je složka, roura nebo zařízení, nikoli soubor se jmény.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nelze spustit (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nedoběhl do konce</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>není to balíček Debianu (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho řídicí soubor neuvádí žádnou verzi Debianu</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestava byla zavřena dříve, než prohlížeč dokončil práci.</translation>
     </message>
 </context>
 <context>
@@ -705,11 +705,11 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavu nelze vytvořit.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Sestavu nelze připravit k tisku.</translation>
+        <translation>Sestavu nelze připravit k tisku.</translation>
     </message>
 </context>
 <context>
@@ -780,46 +780,46 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po rozbalení by archiv zabral více, než může archiv nastavení obsahovat.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv neobsahuje žádné nastavení.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 není dost volného místa pro rozbalení archivu.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv je poškozen: %1 nemá velikost, kterou archiv udává.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poškozený soubor nastavení se nepodařilo odložit stranou.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poškozený soubor nastavení byl ponechán jako %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo obnoveno, protože se nejprve nepodařilo uložit současné nastavení.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto šablony byly vynechány, protože jsou to odkazy na jiné soubory nebo mají jinde jiné názvy: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit současné seznamy návštěv a šablony těmi z archivu?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení bylo obnoveno, ale ne všechny šablony se podařilo umístit na své místo:</translation>
     </message>
 </context>
 <context>
@@ -830,11 +830,11 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 byl vynechán: je to odkaz na jiný soubor nebo má jinde jiné názvy.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení bylo obnoveno, ale ne všechny šablony se podařilo umístit na své místo:</translation>
     </message>
 </context>
 <context>
@@ -1244,54 +1244,54 @@ Chcete ji nyní stáhnout?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se stahují pouze přes HTTPS a web s aktualizacemi nemá adresu https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v celosystémovém nastavení není veřejný klíč Ed25519 (32 bajtů v base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v celosystémovém nastavení není počet bajtů.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>její verzi nelze přečíst: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>balíček má verzi %1, nikoli nabízenou verzi %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>balíček má verzi %1, která není novější než spuštěná verze %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor s verzí je větší než %1 KiB, proto nebyl načten.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>její podpis se nepodařilo stáhnout (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodařilo se ji umístit na své místo (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace byla stažena, ale nebyla nainstalována: %1. Instaluje se pouze nabízená verze, a to jen tehdy, je-li novější než spuštěná verze, proto byla odstraněna.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizaci se nepodařilo stáhnout z %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace nyní nejsou k dispozici, zkuste to později.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er større end den tilladte størrelse (%1); hentningen blev stoppet, og filen blev ikke gemt.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en mappe, en pipe eller en enhed, ikke en fil med navne.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan ikke køres (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb blev ikke færdig</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>det er ikke en Debian-pakke (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>dens kontrolfil angiver ingen Debian-version</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten blev lukket, før browseren var færdig.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten kunne ikke oprettes.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Rapporten kunne ikke sættes op til udskrivning.</translation>
+        <translation>Rapporten kunne ikke sættes op til udskrivning.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udpakket fylder arkivet mere, end et indstillingsarkiv kan indeholde.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet indeholder ingen indstillinger.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke nok ledig plads i %1 til at pakke arkivet ud.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet er beskadiget: %1 har ikke den størrelse, der er angivet.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den beskadigede indstillingsfil kunne ikke flyttes til side.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den beskadigede indstillingsfil blev gemt som %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gendannet, fordi de nuværende indstillinger ikke kunne gemmes først.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse skabeloner blev udeladt, fordi de er links til andre filer eller har andre navne andre steder: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du erstatte de besøgslister og skabeloner, du har nu, med dem i arkivet?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne er gendannet, men ikke alle skabeloner kunne lægges på plads:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blev udeladt: den er et link til en anden fil eller har andre navne andre steder.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne er gendannet, men ikke alle skabeloner kunne lægges på plads:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Vil du hente den nye version nu?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringer hentes kun via HTTPS, og webstedet med opdateringer har ikke en https://-adresse.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i indstillingerne for hele computeren er ikke en offentlig Ed25519-nøgle (32 byte i base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i indstillingerne for hele computeren er ikke et antal byte.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dens version kan ikke læses: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>pakken er version %1, ikke den %2, der blev tilbudt</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pakken er version %1, som ikke er nyere end den kørende %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsfilen er større end %1 KiB, så den blev ikke læst.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dens signatur kunne ikke hentes (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>den kunne ikke lægges på plads (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringen blev hentet, men ikke installeret: %1. Kun den version, der blev tilbudt, bliver installeret, og kun hvis den er nyere end den version, der kører, så den er blevet slettet.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringen kunne ikke hentes fra %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen opdateringer tilgængelige i øjeblikket, prøv igen senere.</translation>
     </message>
 </context>
 </TS>

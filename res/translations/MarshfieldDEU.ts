@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als die zulässigen %1; der Download wurde abgebrochen und die Datei verworfen.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, eine Pipe oder ein Gerät, keine Datei mit Namen.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kann nicht ausgeführt werden (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb ist nicht fertig geworden</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Debian-Paket (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Steuerdatei nennt keine Debian-Version</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde geschlossen, bevor der Browser fertig war.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Der Bericht konnte nicht für den Druck aufbereitet werden.</translation>
+        <translation>Der Bericht konnte nicht für den Druck aufbereitet werden.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpackt enthält das Archiv mehr Daten, als ein Einstellungsarchiv enthalten kann.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv enthält keine Einstellungen.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 ist nicht genug freier Speicherplatz, um das Archiv zu entpacken.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv ist beschädigt: %1 hat nicht die angegebene Größe.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beschädigte Einstellungsdatei konnte nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beschädigte Einstellungsdatei wurde als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt, weil die aktuellen Einstellungen nicht zuvor gesichert werden konnten.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Vorlagen wurden ausgelassen, weil sie Links auf andere Dateien sind oder an anderer Stelle weitere Namen haben: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre aktuellen Besuchslisten und Vorlagen durch die im Archiv ersetzen?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden wiederhergestellt, aber nicht alle Vorlagen konnten an ihren Platz gebracht werden:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde ausgelassen: Sie ist ein Link auf eine andere Datei oder hat an anderer Stelle weitere Namen.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden wiederhergestellt, aber nicht alle Vorlagen konnten an ihren Platz gebracht werden:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates werden nur über HTTPS abgerufen, und die Update-Website ist keine https://-Adresse.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in den systemweiten Einstellungen ist kein öffentlicher Ed25519-Schlüssel (32 Bytes in base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in den systemweiten Einstellungen ist keine Anzahl von Bytes.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Version nicht gelesen werden kann: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket die Version %1 hat und nicht die angebotene %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket die Version %1 hat, die nicht neuer ist als die laufende %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionsdatei ist größer als %1 KiB und wurde daher nicht gelesen.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Signatur nicht heruntergeladen werden konnte (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es nicht an seinen Platz gebracht werden konnte (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde heruntergeladen, aber nicht installiert, weil %1. Installiert wird nur die angebotene Version und nur eine, die neuer als die laufende Version ist; daher wurde es gelöscht.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update konnte nicht von %1 heruntergeladen werden: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit sind keine Updates verfügbar, bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι μεγαλύτερο από τα %1 που επιτρέπονται. Η λήψη διακόπηκε και το αρχείο δεν κρατήθηκε.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι φάκελος, διοχέτευση ή συσκευή, όχι αρχείο ονομάτων.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι δυνατή η εκτέλεση του dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>το dpkg-deb δεν ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι πακέτο Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο ελέγχου του πακέτου δεν αναφέρει έκδοση Debian</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναφορά έκλεισε πριν ολοκληρώσει το πρόγραμμα περιήγησης.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία της αναφοράς.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Δεν ήταν δυνατή η διάταξη της αναφοράς για εκτύπωση.</translation>
+        <translation>Δεν ήταν δυνατή η διάταξη της αναφοράς για εκτύπωση.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετά την αποσυμπίεση, το αρχείο ZIP πιάνει περισσότερο χώρο από όσο επιτρέπεται σε ένα αρχείο ZIP ρυθμίσεων.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ZIP δεν περιέχει ρυθμίσεις.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στο %1 για την αποσυμπίεση του αρχείου ZIP.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ZIP είναι κατεστραμμένο: το %1 δεν έχει το μέγεθος που δηλώνεται.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό να παραμεριστεί το κατεστραμμένο αρχείο ρυθμίσεων.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κατεστραμμένο αρχείο ρυθμίσεων φυλάχτηκε ως %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έγινε καμία επαναφορά, επειδή δεν ήταν δυνατό να αποθηκευτούν πρώτα οι τρέχουσες ρυθμίσεις.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτά τα πρότυπα παραλείφθηκαν, επειδή είναι σύνδεσμοι προς άλλα αρχεία ή έχουν και άλλα ονόματα αλλού: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Να αντικατασταθούν οι τρέχουσες λίστες επισκέψεων και τα πρότυπα με εκείνα του αρχείου ZIP;</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις επαναφέρθηκαν, αλλά δεν ήταν δυνατό να τοποθετηθούν όλα τα πρότυπα στη θέση τους:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 παραλείφθηκε: είναι σύνδεσμος προς άλλο αρχείο ή έχει και άλλα ονόματα αλλού.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις επαναφέρθηκαν, αλλά δεν ήταν δυνατό να τοποθετηθούν όλα τα πρότυπα στη θέση τους:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ενημερώσεις λαμβάνονται μόνο μέσω HTTPS, και ο ιστότοπος ενημερώσεων δεν έχει διεύθυνση https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 στις ρυθμίσεις όλου του συστήματος δεν είναι δημόσιο κλειδί Ed25519 (32 byte σε base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 στις ρυθμίσεις όλου του συστήματος δεν είναι αριθμός byte.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι δυνατή η ανάγνωση της έκδοσής της: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>το πακέτο έχει την έκδοση %1, όχι την %2 που προσφέρθηκε</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>το πακέτο έχει την έκδοση %1, που δεν είναι νεότερη από την έκδοση %2 που εκτελείται</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο έκδοσης είναι μεγαλύτερο από %1 KiB, γι’ αυτό δεν διαβάστηκε.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η λήψη της υπογραφής της (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατό να τοποθετηθεί στη θέση της (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση λήφθηκε αλλά δεν εγκαταστάθηκε: %1. Εγκαθίσταται μόνο η έκδοση που προσφέρθηκε, και μόνο αν είναι νεότερη από την έκδοση που εκτελείται, γι’ αυτό διαγράφηκε.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η λήψη της ενημέρωσης από τη διεύθυνση %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ενημερώσεις δεν είναι διαθέσιμες αυτή τη στιγμή. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
 </context>
 </TS>

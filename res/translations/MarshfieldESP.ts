@@ -226,7 +226,7 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo supera el tamaño máximo permitido (%1); se ha detenido la descarga y no se ha conservado el archivo.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, una canalización o un dispositivo, no un archivo de nombres.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede ejecutar dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb no ha terminado</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un paquete Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>su archivo de control no indica ninguna versión de Debian</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se ha cerrado antes de que el navegador terminara.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido generar el informe.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">No se ha podido maquetar el informe para imprimirlo.</translation>
+        <translation>No se ha podido maquetar el informe para imprimirlo.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez descomprimido, el archivo ZIP ocupa más de lo que puede contener un archivo ZIP de configuración.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ZIP no contiene ninguna configuración.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en %1 para descomprimir el archivo ZIP.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ZIP está dañado: %1 no tiene el tamaño que indica.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido apartar el archivo de configuración dañado.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración dañado se ha conservado como %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha restaurado nada, porque antes no se ha podido guardar la configuración actual.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han omitido estas plantillas porque son enlaces a otros archivos o tienen otros nombres en otro lugar: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reemplazar las listas de visitas y las plantillas actuales por las del archivo ZIP?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado la configuración, pero no se han podido colocar todas las plantillas en su sitio:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha omitido %1: es un enlace a otro archivo o tiene otros nombres en otro lugar.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado la configuración, pero no se han podido colocar todas las plantillas en su sitio:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones solo se descargan mediante HTTPS, y el sitio de actualizaciones no es una dirección https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 de la configuración común a todo el equipo no es una clave pública Ed25519 (32 bytes en base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 de la configuración común a todo el equipo no es un número de bytes.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer su versión: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete es la versión %1, no la %2 que se ofrecía</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete es la versión %1, que no es más reciente que la %2 en ejecución</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de versión ocupa más de %1 KiB, así que no se ha leído.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido descargar su firma (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido colocar en su sitio (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se ha descargado, pero no se ha instalado: %1. Solo se instala la versión que se ofrecía, y solo si es más reciente que la versión en ejecución, así que se ha eliminado.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar la actualización desde %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones no están disponibles en este momento; vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto on suurempi kuin sallittu enimmäiskoko (%1); lataus keskeytettiin, eikä tiedostoa säilytetty.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on kansio, putki tai laite eikä nimitiedosto.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb-ohjelmaa ei voi suorittaa (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb ei päättynyt</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>se ei ole Debian-paketti (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>sen control-tiedostossa ei ole Debian-versiota</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportti suljettiin ennen kuin selain oli valmis.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttia ei voitu luoda.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Raporttia ei voitu asetella tulostusta varten.</translation>
+        <translation>Raporttia ei voitu asetella tulostusta varten.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Purettuna arkisto on suurempi kuin asetusarkistossa voi olla.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkistossa ei ole asetuksia.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteessa %1 ei ole tarpeeksi vapaata tilaa arkiston purkamiseen.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkisto on vioittunut: %1 ei ole ilmoitetun kokoinen.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vioittunutta asetustiedostoa ei voitu siirtää syrjään.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vioittunut asetustiedosto säilytettiin nimellä %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitään ei palautettu, koska nykyisiä asetuksia ei voitu ensin tallentaa.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nämä raporttimallit jätettiin pois, koska ne ovat linkkejä muihin tiedostoihin tai niillä on muita nimiä muualla: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvataanko nykyiset käyntilistat ja raporttimallit arkiston sisältämillä?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset on palautettu, mutta kaikkia raporttimalleja ei voitu siirtää paikalleen:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jätettiin pois: se on linkki toiseen tiedostoon tai sillä on muita nimiä muualla.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset on palautettu, mutta kaikkia raporttimalleja ei voitu siirtää paikalleen:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Haluatko ladata uuden version nyt?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitykset haetaan vain HTTPS-yhteydellä, eikä päivityssivuston osoite ole https://-osoite.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko tietokoneen yhteisten asetusten kohta %1 ei ole julkinen Ed25519-avain (32 tavua base64-muodossa).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko tietokoneen yhteisten asetusten kohta %1 ei ole tavumäärä.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sen versiota ei voi lukea: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>paketti on versio %1 eikä tarjottu %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>paketti on versio %1, joka ei ole uudempi kuin käynnissä oleva %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiotiedosto on suurempi kuin %1 KiB, joten sitä ei luettu.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sen allekirjoitusta ei voitu ladata (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sitä ei voitu siirtää paikalleen (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys ladattiin, mutta sitä ei asennettu: %1. Vain tarjottu versio asennetaan, ja vain jos se on uudempi kuin käynnissä oleva versio, joten se poistettiin.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitystä ei voitu ladata osoitteesta %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityksiä ei ole nyt saatavilla, tarkista myöhemmin uudelleen.</translation>
     </message>
 </context>
 </TS>

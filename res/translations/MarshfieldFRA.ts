@@ -226,7 +226,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse la taille maximale autorisée (%1)&#xa0;; le téléchargement a été arrêté et le fichier n&apos;a pas été conservé.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, un tube ou un périphérique, et non un fichier de noms.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb ne peut pas être exécuté (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb ne s&apos;est pas terminé</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un paquet Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>son fichier de contrôle n&apos;indique aucune version Debian</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été fermé avant que le navigateur ait terminé.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Impossible de mettre en page le rapport pour l&apos;impression.</translation>
+        <translation>Impossible de mettre en page le rapport pour l&apos;impression.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois décompressée, l&apos;archive dépasse ce qu&apos;une archive de paramètres peut contenir.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive ne contient aucun paramètre.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre dans %1 pour décompresser l&apos;archive.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive est endommagée&#xa0;: %1 n&apos;a pas la taille annoncée.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres endommagé a été conservé sous le nom %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré, car les paramètres actuels n&apos;ont pas pu être enregistrés au préalable.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces modèles ont été ignorés, car ce sont des liens vers d&apos;autres fichiers ou ils portent d&apos;autres noms ailleurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous remplacer les listes de visites et les modèles actuels par ceux de l&apos;archive&#xa0;?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ont été restaurés, mais tous les modèles n&apos;ont pas pu être mis en place&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 a été ignoré&#xa0;: c&apos;est un lien vers un autre fichier ou il porte d&apos;autres noms ailleurs.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ont été restaurés, mais tous les modèles n&apos;ont pas pu être mis en place&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour ne sont téléchargées que par HTTPS, et l&apos;adresse du site de mises à jour ne commence pas par https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 des paramètres communs à tout l&apos;ordinateur n&apos;est pas une clé publique Ed25519 (32 octets en base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 des paramètres communs à tout l&apos;ordinateur n&apos;est pas un nombre d&apos;octets.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sa version ne peut pas être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet est la version %1, et non la version %2 proposée</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet est la version %1, qui n&apos;est pas plus récente que la version %2 en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de version dépasse %1 KiB, il n&apos;a donc pas été lu.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sa signature n&apos;a pas pu être téléchargée (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;a pas pu être mise en place (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été téléchargée mais pas installée&#xa0;: %1. Seule la version proposée est installée, et uniquement si elle est plus récente que la version en cours d&apos;exécution, elle a donc été supprimée.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas pu être téléchargée depuis %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour actuellement indisponibles, veuillez réessayer plus tard.</translation>
     </message>
 </context>
 </TS>

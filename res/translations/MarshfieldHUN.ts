@@ -226,7 +226,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nagyobb a megengedett %1 méretnél; a letöltés leállt, és a fájl nem maradt meg.</translation>
     </message>
 </context>
 <context>
@@ -634,26 +634,26 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez nem nevekből álló fájl, hanem mappa, cső vagy eszköz: %1.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a dpkg-deb nem indítható el (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>a dpkg-deb nem fejezte be a futását</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nem Debian-csomag (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>a vezérlőfájlja nem ad meg Debian-verziót</translation>
     </message>
 </context>
 <context>
@@ -668,7 +668,7 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentés bezárult, mielőtt a böngésző végzett volna.</translation>
     </message>
 </context>
 <context>
@@ -703,11 +703,11 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentést nem sikerült elkészíteni.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">A jelentést nem sikerült nyomtatáshoz tördelni.</translation>
+        <translation>A jelentést nem sikerült nyomtatáshoz tördelni.</translation>
     </message>
 </context>
 <context>
@@ -778,46 +778,46 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum kicsomagolva több adatot adna, mint amennyi egy beállításarchívumban lehet.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum nem tartalmaz beállításokat.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég szabad hely az archívum kicsomagolásához itt: %1.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum sérült: egy fájl mérete nem annyi, amennyit az archívum megad (%1).</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sérült beállításfájlt nem sikerült félretenni.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sérült beállításfájl megmaradt ezen a néven: %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem lett visszaállítva, mert a jelenlegi beállításokat nem sikerült előbb elmenteni.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezek a sablonok kimaradtak, mert más fájlokra mutató hivatkozások, vagy máshol más nevük is van: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecseréli a jelenlegi látogatási listákat és sablonokat az archívumban lévőkre?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások visszaállítása megtörtént, de nem minden sablont sikerült a helyére tenni:</translation>
     </message>
 </context>
 <context>
@@ -828,11 +828,11 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimaradt (%1): más fájlra mutató hivatkozás, vagy máshol más neve is van.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások visszaállítása megtörtént, de nem minden sablont sikerült a helyére tenni:</translation>
     </message>
 </context>
 <context>
@@ -1242,54 +1242,54 @@ Szeretné most letölteni az új verziót?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítések csak HTTPS-en keresztül tölthetők le, a frissítési weboldal címe azonban nem https:// cím.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>A gépszintű beállításokban szereplő %1 nem Ed25519 nyilvános kulcs (32 bájt base64 kódolásban).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gépszintű beállításokban szereplő %1 nem bájtszám.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a verziója nem olvasható ki: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>a csomag verziója %1, nem pedig a felkínált %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a csomag verziója %1, ami nem újabb a futó %2 verziónál</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verziófájl nagyobb %1 KiB-nál, ezért a program nem olvasta be.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült letölteni az aláírását (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült a helyére tenni (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés letöltődött, de nem települt: %1. Csak a felkínált verzió települ, és csak akkor, ha újabb a futó verziónál, ezért törlődött.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítést nem sikerült letölteni (%1): %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítések jelenleg nem érhetők el, próbálja újra később.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file supera la dimensione massima consentita (%1); lo scaricamento è stato interrotto e il file non è stato conservato.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, una pipe o un dispositivo, non un file di nomi.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile eseguire dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb non ha terminato</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un pacchetto Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di controllo non indica alcuna versione Debian</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il report è stato chiuso prima che il browser avesse finito.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il report.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Impossibile impaginare il report per la stampa.</translation>
+        <translation>Impossibile impaginare il report per la stampa.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta estratto, l&apos;archivio occupa più di quanto possa contenere un archivio delle impostazioni.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio non contiene impostazioni.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è abbastanza spazio libero in %1 per estrarre l&apos;archivio.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio è danneggiato: %1 non ha la dimensione dichiarata.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mettere da parte il file delle impostazioni danneggiato.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni danneggiato è stato conservato come %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ripristinato nulla, perché prima non è stato possibile salvare le impostazioni attuali.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi modelli sono stati esclusi perché sono collegamenti ad altri file o hanno altri nomi altrove: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire gli elenchi delle visite e i modelli attuali con quelli dell&apos;archivio?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni sono state ripristinate, ma non è stato possibile mettere al loro posto tutti i modelli:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato escluso: è un collegamento a un altro file o ha altri nomi altrove.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni sono state ripristinate, ma non è stato possibile mettere al loro posto tutti i modelli:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Vuoi scaricare la nuova versione adesso?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli aggiornamenti vengono scaricati solo tramite HTTPS e il sito degli aggiornamenti non è un indirizzo https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce %1 delle impostazioni comuni a tutto il computer non è una chiave pubblica Ed25519 (32 byte in base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce %1 delle impostazioni comuni a tutto il computer non è un numero di byte.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggerne la versione: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>il pacchetto è la versione %1, non la %2 offerta</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il pacchetto è la versione %1, che non è più recente della %2 in esecuzione</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della versione supera %1 KiB, quindi non è stato letto.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scaricarne la firma (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile metterlo al suo posto (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento è stato scaricato ma non installato: %1. Viene installata solo la versione offerta, e solo se è più recente di quella in esecuzione, quindi è stato eliminato.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare l&apos;aggiornamento da %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti non disponibili al momento, riprova più tardi.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is groter dan toegestaan (%1); het downloaden is gestopt en het bestand is niet bewaard.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map, een pipe of een apparaat, geen bestand met namen.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan niet worden uitgevoerd (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb is niet voltooid</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen Debian-pakket (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>het control-bestand ervan geeft geen Debian-versie</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport is gesloten voordat de browser klaar was.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Het rapport kan niet worden opgemaakt om af te drukken.</translation>
+        <translation>Het rapport kan niet worden opgemaakt om af te drukken.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgepakt is het archief groter dan een instellingenarchief kan bevatten.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief bevat geen instellingen.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg vrije ruimte in %1 om het archief uit te pakken.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief is beschadigd: %1 heeft niet de opgegeven grootte.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beschadigde instellingenbestand kon niet opzij worden gezet.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beschadigde instellingenbestand is bewaard als %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets hersteld, omdat de huidige instellingen niet eerst konden worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze sjablonen zijn weggelaten, omdat ze koppelingen naar andere bestanden zijn of elders andere namen hebben: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de huidige bezoeklijsten en sjablonen vervangen door die in het archief?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn hersteld, maar niet alle sjablonen konden op hun plaats worden gezet:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is weggelaten: het is een koppeling naar een ander bestand of heeft elders andere namen.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn hersteld, maar niet alle sjablonen konden op hun plaats worden gezet:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Wilt u de nieuwe versie nu downloaden?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates worden alleen via HTTPS opgehaald, en de updatesite heeft geen https://-adres.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in de instellingen voor de hele computer is geen openbare Ed25519-sleutel (32 bytes in base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in de instellingen voor de hele computer is geen aantal bytes.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de versie ervan kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>het pakket is versie %1, niet de aangeboden %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het pakket is versie %1, die niet nieuwer is dan de actieve %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het versiebestand is groter dan %1 KiB en is daarom niet gelezen.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening ervan kon niet worden gedownload (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>het plaatsen ervan is mislukt (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update is gedownload maar niet geïnstalleerd: %1. Alleen de aangeboden versie wordt geïnstalleerd, en alleen als die nieuwer is dan de actieve versie, dus is deze verwijderd.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De update kon niet worden gedownload van %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn momenteel geen updates beschikbaar, probeer het later opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest większy niż dozwolony rozmiar (%1); pobieranie zostało przerwane, a pliku nie zachowano.</translation>
     </message>
 </context>
 <context>
@@ -636,26 +636,26 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest folderem, potokiem lub urządzeniem, a nie plikiem z nazwiskami.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nie zakończył działania</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest pakietem Debiana (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>plik control pakietu nie podaje wersji Debiana</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport został zamknięty, zanim przeglądarka skończyła pracę.</translation>
     </message>
 </context>
 <context>
@@ -705,11 +705,11 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć raportu.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Nie można przygotować układu raportu do wydruku.</translation>
+        <translation>Nie można przygotować układu raportu do wydruku.</translation>
     </message>
 </context>
 <context>
@@ -780,46 +780,46 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po rozpakowaniu archiwum zajmuje więcej, niż może pomieścić archiwum ustawień.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum nie zawiera ustawień.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>W %1 nie ma wystarczająco dużo wolnego miejsca, aby rozpakować archiwum.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum jest uszkodzone: %1 nie ma deklarowanego rozmiaru.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odłożyć na bok uszkodzonego pliku ustawień.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzony plik ustawień zachowano jako %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego nie przywrócono, ponieważ nie udało się najpierw zapisać bieżących ustawień.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto te szablony, ponieważ są dowiązaniami do innych plików lub mają inne nazwy w innych miejscach: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zastąpić obecne listy odwiedzin i szablony tymi z archiwum?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zostały przywrócone, ale nie wszystkie szablony udało się umieścić na miejscu:</translation>
     </message>
 </context>
 <context>
@@ -830,11 +830,11 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: jest dowiązaniem do innego pliku lub ma inne nazwy w innych miejscach.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zostały przywrócone, ale nie wszystkie szablony udało się umieścić na miejscu:</translation>
     </message>
 </context>
 <context>
@@ -1244,54 +1244,54 @@ Czy chcesz ją teraz pobrać?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje są pobierane tylko przez HTTPS, a adres witryny z aktualizacjami nie jest adresem https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis %1 w ustawieniach dla całego komputera nie jest kluczem publicznym Ed25519 (32 bajty w base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis %1 w ustawieniach dla całego komputera nie jest liczbą bajtów.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać jej wersji: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>pakiet ma wersję %1, a nie oferowaną %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pakiet ma wersję %1, która nie jest nowsza od działającej wersji %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wersji jest większy niż %1 KiB, więc nie został odczytany.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się pobrać jej podpisu (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się umieścić jej na miejscu (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja została pobrana, ale nie została zainstalowana: %1. Instalowana jest tylko oferowana wersja i tylko wtedy, gdy jest nowsza od działającej wersji, dlatego aktualizacja została usunięta.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać aktualizacji z %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje są obecnie niedostępne, sprawdź ponownie później.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é maior que o tamanho máximo permitido (%1); o download foi interrompido e o arquivo não foi mantido.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta, um pipe ou um dispositivo, não um arquivo de nomes.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível executar o dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>o dpkg-deb não terminou</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um pacote Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu arquivo de controle não indica nenhuma versão Debian</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório foi fechado antes de o navegador terminar.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o relatório.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Não foi possível preparar o layout do relatório para impressão.</translation>
+        <translation>Não foi possível preparar o layout do relatório para impressão.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descompactado, o arquivo ZIP ocupa mais do que um arquivo ZIP de configurações pode conter.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ZIP não contém configurações.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente em %1 para descompactar o arquivo ZIP.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ZIP está danificado: %1 não tem o tamanho que indica.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível pôr de lado o arquivo de configurações danificado.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações danificado foi mantido como %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi restaurado, porque antes não foi possível salvar as configurações atuais.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes modelos foram deixados de fora porque são links para outros arquivos ou têm outros nomes em outro lugar: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir as listas de visitas e os modelos atuais pelos do arquivo ZIP?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações foram restauradas, mas nem todos os modelos puderam ser colocados no lugar:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi deixado de fora: é um link para outro arquivo ou tem outros nomes em outro lugar.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações foram restauradas, mas nem todos os modelos puderam ser colocados no lugar:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Deseja baixar a nova versão agora?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>As atualizações só são baixadas por HTTPS, e o site de atualizações não é um endereço https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada %1 das configurações gerais do computador não é uma chave pública Ed25519 (32 bytes em base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada %1 das configurações gerais do computador não é um número de bytes.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a sua versão: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote é a versão %1, e não a %2 que foi oferecida</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote é a versão %1, que não é mais recente que a %2 em execução</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de versão tem mais de %1 KiB; por isso, não foi lido.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível baixar a sua assinatura (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível colocá-la no lugar (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização foi baixada, mas não instalada: %1. Só é instalada a versão que foi oferecida, e só se for mais recente que a versão em execução; por isso, ela foi excluída.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar a atualização de %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações indisponíveis no momento; verifique novamente mais tarde.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul este mai mare decât limita permisă de %1; descărcarea a fost oprită, iar fișierul nu a fost păstrat.</translation>
     </message>
 </context>
 <context>
@@ -636,26 +636,26 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 este un dosar, un canal sau un dispozitiv, nu un fișier cu nume.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nu poate fi rulat (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nu a terminat</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nu este un pachet Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>fișierul său de control nu indică nicio versiune Debian</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul a fost închis înainte ca browserul să termine.</translation>
     </message>
 </context>
 <context>
@@ -705,11 +705,11 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul nu a putut fi creat.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Raportul nu a putut fi paginat pentru imprimare.</translation>
+        <translation>Raportul nu a putut fi paginat pentru imprimare.</translation>
     </message>
 </context>
 <context>
@@ -780,46 +780,46 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezarhivată, arhiva ar ocupa mai mult decât poate conține o arhivă de setări.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva nu conține setări.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există suficient spațiu liber în %1 pentru dezarhivarea arhivei.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva este deteriorată: %1 nu are dimensiunea declarată.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări deteriorat nu a putut fi pus deoparte.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări deteriorat a fost păstrat ca %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a restaurat nimic, deoarece setările actuale nu au putut fi salvate mai întâi.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceste șabloane au fost omise, deoarece sunt legături către alte fișiere sau au alte nume în altă parte: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Înlocuiți listele de vizite și șabloanele pe care le aveți acum cu cele din arhivă?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările au fost restaurate, dar nu toate șabloanele au putut fi puse la locul lor:</translation>
     </message>
 </context>
 <context>
@@ -830,11 +830,11 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 a fost omis: este o legătură către alt fișier sau are alte nume în altă parte.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările au fost restaurate, dar nu toate șabloanele au putut fi puse la locul lor:</translation>
     </message>
 </context>
 <context>
@@ -1244,54 +1244,54 @@ Doriți să descărcați acum noua versiune?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizările se preiau doar prin HTTPS, iar site-ul de actualizări nu are o adresă https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din setările la nivelul întregului sistem nu este o cheie publică Ed25519 (32 de octeți în base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din setările la nivelul întregului sistem nu este un număr de octeți.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versiunea sa nu poate fi citită: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>pachetul are versiunea %1, nu versiunea %2 care a fost oferită</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pachetul are versiunea %1, care nu este mai nouă decât versiunea %2 care rulează</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de versiune este mai mare de %1 KiB, așa că nu a fost citit.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>semnătura sa nu a putut fi descărcată (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nu a putut fi pusă la locul ei (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea a fost descărcată, dar nu a fost instalată: %1. Se instalează doar versiunea oferită și doar dacă este mai nouă decât versiunea care rulează, așa că a fost ștearsă.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea nu a putut fi descărcată de la %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizările nu sunt disponibile momentan; verificați din nou mai târziu.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл больше допустимых %1; загрузка прервана, и файл не сохранён.</translation>
     </message>
 </context>
 <context>
@@ -636,26 +636,26 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это папка, канал или устройство, а не файл с именами.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся запустить dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb не завершил работу</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>это не пакет Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>в его управляющем файле не указана версия Debian</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт был закрыт до того, как браузер закончил работу.</translation>
     </message>
 </context>
 <context>
@@ -705,11 +705,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать отчёт.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Не удалось подготовить отчёт к печати.</translation>
+        <translation>Не удалось подготовить отчёт к печати.</translation>
     </message>
 </context>
 <context>
@@ -780,46 +780,46 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>В распакованном виде архив больше, чем может вместить архив настроек.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>В архиве нет настроек.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 недостаточно свободного места, чтобы распаковать архив.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив повреждён: размер %1 не совпадает с указанным.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отложить повреждённый файл настроек в сторону.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреждённый файл настроек сохранён как %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не восстановлено, так как не удалось предварительно сохранить текущие настройки.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти шаблоны пропущены, так как они являются ссылками на другие файлы или имеют другие имена в другом месте: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить текущие списки посещений и шаблоны теми, что находятся в архиве?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки восстановлены, но не все шаблоны удалось поместить на место:</translation>
     </message>
 </context>
 <context>
@@ -830,11 +830,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 пропущен: это ссылка на другой файл, или у него есть другие имена в другом месте.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки восстановлены, но не все шаблоны удалось поместить на место:</translation>
     </message>
 </context>
 <context>
@@ -1244,54 +1244,54 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления загружаются только по HTTPS, а адрес сайта обновлений не является адресом https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в общесистемных настройках не является открытым ключом Ed25519 (32 байта в base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в общесистемных настройках не является числом байтов.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать его версию: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>пакет имеет версию %1, а не предложенную %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>пакет имеет версию %1, которая не новее работающей версии %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл версии больше %1 KiB, поэтому он не был прочитан.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось загрузить его подпись (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удалось поместить на место (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление загружено, но не установлено: %1. Устанавливается только предложенная версия и только если она новее работающей, поэтому оно удалено.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить обновление с %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления сейчас недоступны, проверьте позже.</translation>
     </message>
 </context>
 </TS>

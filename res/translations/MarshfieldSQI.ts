@@ -226,7 +226,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari është më i madh se %1 që lejohen; shkarkimi u ndal dhe skedari nuk u mbajt.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 është dosje, kanal ose pajisje, jo skedar emrash.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nuk mund të niset (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nuk përfundoi</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk është paketë Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>skedari i tij i kontrollit nuk jep version Debian</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporti u mbyll para se shfletuesi të përfundonte.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporti nuk u krijua dot.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Raporti nuk u faqos dot për shtyp.</translation>
+        <translation>Raporti nuk u faqos dot për shtyp.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>I shpaketuar, arkivi zë më shumë nga ç’mund të mbajë një arkiv cilësimesh.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivi nuk përmban cilësime.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në %1 nuk ka hapësirë të lirë të mjaftueshme për të shpaketuar arkivin.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivi është i dëmtuar: %1 nuk ka madhësinë që deklarohet.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i dëmtuar i cilësimeve nuk u vu dot mënjanë.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i dëmtuar i cilësimeve u mbajt si %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u rikthye asgjë, sepse cilësimet e tanishme nuk u ruajtën dot më parë.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Këta shabllone u lanë jashtë, sepse janë lidhje me skedarë të tjerë ose kanë emra të tjerë diku tjetër: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të zëvendësohen listat e vizitave dhe shabllonet që keni tani me ato në arkiv?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet u rikthyen, por jo çdo shabllon u vendos dot në vendin e vet:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari %1 u la jashtë: është lidhje me një skedar tjetër ose ka emra të tjerë diku tjetër.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet u rikthyen, por jo çdo shabllon u vendos dot në vendin e vet:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Doni ta shkarkoni tani?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Përditësimet merren vetëm përmes HTTPS, dhe faqja e përditësimeve nuk ka adresë https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 në cilësimet e gjithë sistemit nuk është kyç publik Ed25519 (32 bajte në base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 në cilësimet e gjithë sistemit nuk është numër bajtesh.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versioni i tij nuk mund të lexohet: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>paketa ka versionin %1, jo versionin %2 që u ofrua</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>paketa ka versionin %1, që nuk është më i ri se versioni %2 që po punon</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i versionit është më i madh se %1 KiB, ndaj nuk u lexua.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nënshkrimi i tij nuk u shkarkua dot (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk u vendos dot në vendin e vet (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Përditësimi u shkarkua, por nuk u instalua: %1. Instalohet vetëm versioni që u ofrua, dhe vetëm nëse është më i ri se versioni që po punon, ndaj u fshi.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Përditësimi nuk u shkarkua dot nga %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Përditësimet nuk janë të disponueshme tani, kontrolloni sërish më vonë.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är större än den tillåtna storleken (%1); hämtningen avbröts och filen sparades inte.</translation>
     </message>
 </context>
 <context>
@@ -635,26 +635,26 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är en mapp, en pipe eller en enhet, inte en fil med namn.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan inte köras (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb blev inte klart</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>det är inte ett Debian-paket (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>dess kontrollfil anger ingen Debian-version</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten stängdes innan webbläsaren var klar.</translation>
     </message>
 </context>
 <context>
@@ -704,11 +704,11 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten kunde inte skapas.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Rapporten kunde inte formas för utskrift.</translation>
+        <translation>Rapporten kunde inte formas för utskrift.</translation>
     </message>
 </context>
 <context>
@@ -779,46 +779,46 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppackat blir arkivet större än ett inställningsarkiv kan innehålla.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet innehåller inga inställningar.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inte tillräckligt med ledigt utrymme i %1 för att packa upp arkivet.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet är skadat: %1 har inte den storlek som anges.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den skadade inställningsfilen kunde inte flyttas undan.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den skadade inställningsfilen sparades som %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting återställdes, eftersom de nuvarande inställningarna inte kunde sparas först.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De här mallarna utelämnades, eftersom de är länkar till andra filer eller har andra namn på andra ställen: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ersätta de besökslistor och mallar du har nu med dem i arkivet?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna har återställts, men inte alla mallar kunde läggas på plats:</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utelämnades: den är en länk till en annan fil eller har andra namn på andra ställen.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna har återställts, men inte alla mallar kunde läggas på plats:</translation>
     </message>
 </context>
 <context>
@@ -1243,54 +1243,54 @@ Vill du hämta den nya versionen nu?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringar hämtas bara över HTTPS, och webbplatsen för uppdateringar har ingen https://-adress.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i inställningarna för hela datorn är inte en publik Ed25519-nyckel (32 byte i base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i inställningarna för hela datorn är inte ett antal byte.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dess version kan inte läsas: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>paketet är version %1, inte den %2 som erbjöds</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>paketet är version %1, som inte är nyare än den %2 som körs</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsfilen är större än %1 KiB, så den lästes inte.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dess signatur kunde inte hämtas (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>den kunde inte läggas på plats (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen hämtades men installerades inte: %1. Endast den version som erbjöds installeras, och endast om den är nyare än den version som körs, så den har tagits bort.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen kunde inte hämtas från %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga uppdateringar är tillgängliga just nu, försök igen senare.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya, izin verilen %1 sınırından büyük; indirme durduruldu ve dosya saklanmadı.</translation>
     </message>
 </context>
 <context>
@@ -634,26 +634,26 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir isim dosyası değil; bir klasör, kanal veya aygıt: %1.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb çalıştırılamıyor (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb işini bitirmedi</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>bir Debian paketi değil (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrol dosyası bir Debian sürümü belirtmiyor</translation>
     </message>
 </context>
 <context>
@@ -668,7 +668,7 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı işini bitirmeden rapor kapatıldı.</translation>
     </message>
 </context>
 <context>
@@ -703,11 +703,11 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor oluşturulamadı.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Rapor yazdırma için düzenlenemedi.</translation>
+        <translation>Rapor yazdırma için düzenlenemedi.</translation>
     </message>
 </context>
 <context>
@@ -778,46 +778,46 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv açıldığında, bir ayar arşivinin içerebileceğinden daha fazla yer kaplıyor.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivde hiç ayar yok.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivi açmak için şu konumda yeterli boş alan yok: %1.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv bozuk: dosyanın boyutu, arşivde belirtilen boyutla uyuşmuyor (%1).</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk ayar dosyası bir kenara alınamadı.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk ayar dosyası şu adla saklandı: %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut ayarlar önceden kaydedilemediği için hiçbir şey geri yüklenmedi.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu şablonlar, başka dosyalara bağlantı oldukları ya da başka yerlerde başka adları olduğu için dışarıda bırakıldı: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anki ziyaret listeleriniz ve şablonlarınız arşivdekilerle değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar geri yüklendi, ancak şablonların hepsi yerine konamadı:</translation>
     </message>
 </context>
 <context>
@@ -828,11 +828,11 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dışarıda bırakıldı: başka bir dosyaya bağlantı ya da başka yerlerde başka adları var.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar geri yüklendi, ancak şablonların hepsi yerine konamadı:</translation>
     </message>
 </context>
 <context>
@@ -1242,54 +1242,54 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler yalnızca HTTPS üzerinden alınır ve güncelleme sitesi bir https:// adresi değil.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem genelindeki ayarlarda %1 bir Ed25519 açık anahtarı değil (base64 biçiminde 32 bayt).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem genelindeki ayarlarda %1 bir bayt sayısı değil.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sürümü okunamıyor: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>paketin sürümü %1, sunulan %2 değil</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>paketin sürümü %1 ve bu, çalışan %2 sürümünden daha yeni değil</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm dosyası %1 KiB sınırını aştığı için okunmadı.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>imzası indirilemedi (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>yerine konamadı (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme indirildi ancak yüklenmedi: %1. Yalnızca sunulan sürüm ve yalnızca çalışan sürümden daha yeni olan bir sürüm yüklenir, bu nedenle güncelleme silindi.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme indirilemedi (%1): %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler şu anda kullanılamıyor, lütfen daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Changes you make now will be lost when you close it.</source>
     <name>CHTTPDownloader</name>
     <message>
         <source>The file is larger than the %1 it may have; the download was stopped and not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл більший за допустимий розмір (%1); завантаження зупинено, а файл не збережено.</translation>
     </message>
 </context>
 <context>
@@ -636,26 +636,26 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це папка, канал або пристрій, а не файл з іменами.</translation>
     </message>
 </context>
 <context>
     <name>PackageVersion</name>
     <message>
         <source>dpkg-deb cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається запустити dpkg-deb (%1)</translation>
     </message>
     <message>
         <source>dpkg-deb did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb не завершив роботу</translation>
     </message>
     <message>
         <source>it is not a Debian package (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>це не пакет Debian (%1)</translation>
     </message>
     <message>
         <source>its control file gives no Debian version</source>
-        <translation type="unfinished"></translation>
+        <translation>його файл control не містить версії Debian</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report was closed before the browser had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт закрито раніше, ніж браузер завершив роботу.</translation>
     </message>
 </context>
 <context>
@@ -705,11 +705,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити звіт.</translation>
     </message>
     <message>
         <source>The report could not be laid out for printing.</source>
-        <translation type="unfinished">Не вдалося підготувати звіт до друку.</translation>
+        <translation>Не вдалося підготувати звіт до друку.</translation>
     </message>
 </context>
 <context>
@@ -780,46 +780,46 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>The archive unpacks to more than a settings archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після розпакування архів займає більше, ніж може вмістити архів налаштувань.</translation>
     </message>
     <message>
         <source>The archive holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів не містить налаштувань.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to unpack the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 недостатньо вільного місця, щоб розпакувати архів.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1 is not the size it claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів пошкоджено: розмір %1 не відповідає заявленому.</translation>
     </message>
     <message>
         <source>The damaged settings file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкласти вбік пошкоджений файл налаштувань.</translation>
     </message>
     <message>
         <source>The damaged settings file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошкоджений файл налаштувань збережено як %1.</translation>
     </message>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не відновлено, бо спершу не вдалося зберегти поточні налаштування.</translation>
     </message>
 </context>
 <context>
     <name>SettingsBackupCommands</name>
     <message>
         <source>These templates were left out, because they are links to other files or have other names elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці шаблони пропущено, бо вони є посиланнями на інші файли або мають інші імена деінде: %1</translation>
     </message>
     <message>
         <source>Replace the rotas and templates you have now with those in the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити поточні списки відвідин і шаблони тими, що в архіві?</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування відновлено, але не всі шаблони вдалося розмістити на місці:</translation>
     </message>
 </context>
 <context>
@@ -830,11 +830,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>%1 was left out: it is a link to another file or has other names elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 пропущено: це посилання на інший файл, або файл має інші імена деінде.</translation>
     </message>
     <message>
         <source>The settings are restored, but not every template could be put in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування відновлено, але не всі шаблони вдалося розмістити на місці:</translation>
     </message>
 </context>
 <context>
@@ -1244,54 +1244,54 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Updates are fetched only over HTTPS, and the update site is not an https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення завантажуються лише через HTTPS, а адреса сайту оновлень не є адресою https://.</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not an Ed25519 public key (32 bytes in base64).</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр %1 у налаштуваннях для всього комп’ютера не є відкритим ключем Ed25519 (32 байти в base64).</translation>
     </message>
     <message>
         <source>%1 in the machine-wide settings is not a number of bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр %1 у налаштуваннях для всього комп’ютера не є кількістю байтів.</translation>
     </message>
     <message>
         <source>its version cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати його версію: %1</translation>
     </message>
     <message>
         <source>the package is version %1, not the %2 that was offered</source>
-        <translation type="unfinished"></translation>
+        <translation>пакет має версію %1, а не запропоновану %2</translation>
     </message>
     <message>
         <source>the package is version %1, which is not newer than the running %2</source>
-        <translation type="unfinished"></translation>
+        <translation>пакет має версію %1, яка не новіша за запущену %2</translation>
     </message>
     <message>
         <source>The version file is larger than %1 KiB, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл версії більший за %1 KiB, тому його не прочитано.</translation>
     </message>
     <message>
         <source>its signature could not be downloaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося завантажити його підпис (%1)</translation>
     </message>
     <message>
         <source>it could not be put in place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося розмістити його на місці (%1)</translation>
     </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення завантажено, але не встановлено: %1. Встановлюється лише запропонована версія і лише тоді, коли вона новіша за запущену, тому його вилучено.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCommands</name>
     <message>
         <source>The update could not be downloaded from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити оновлення з %1: %2</translation>
     </message>
     <message>
         <source>Updates not currently available, please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення зараз недоступні, перевірте пізніше.</translation>
     </message>
 </context>
 </TS>
