@@ -5,6 +5,7 @@
 #include "core/AppProfile.h"
 #include "core/ScheduleDocument.h"
 #include "platform/FileError.h"
+#include "platform/Registry.h"
 #include "platform/SystemError.h"
 #include "platform/Temporaries.h"
 #include "platform/ZipArchive.h"
@@ -166,6 +167,9 @@ bool Backup(AppProfile& profile, const QString& archivePath, const UserMessages:
     if (!work.isValid())
         return fail(error, work.errorString());
     const QString profileFile = work.filePath(ProfileEntry);
+    if (profile.readProblem().isEmpty() && !Registry::user().keyExists(profile.applicationKey()))
+        return fail(error, SettingsArchiveTexts::tr("There are no settings to back up yet: nothing has been "
+                                                    "entered or chosen in Marshfield."));
     CRegBackup backup(profile, messages);
     if (!backup.SaveKeyToFile(profile.applicationKey(), profileFile))
         return fail(error, SettingsArchiveTexts::tr("The settings could not be read for the backup."));

@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include <limits>
+
 #include "SystemError.h"
 
 #include <QFile>
@@ -165,4 +167,21 @@ QStringList IniFile::keys(const QString& section) const
     for (const auto& entry : entries(section))
         names.append(entry.first);
     return names;
+}
+
+int IniFile::leadingInteger(const QString& value)
+{
+    qsizetype at = 0;
+    while (at < value.size() && (value[at] == QLatin1Char(' ') || value[at] == QLatin1Char('\t')))
+        ++at;
+    bool negative = false;
+    if (at < value.size() && (value[at] == QLatin1Char('-') || value[at] == QLatin1Char('+')))
+        negative = value[at++] == QLatin1Char('-');
+    qint64 number = 0;
+    for (; at < value.size() && value[at] >= QLatin1Char('0') && value[at] <= QLatin1Char('9'); ++at) {
+        number = number * 10 + (value[at].unicode() - u'0');
+        if (number > std::numeric_limits<int>::max())
+            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(negative ? -number : number);
 }

@@ -22,6 +22,9 @@ public:
 
     static std::optional<IniFile> load(const QString& path, QString* error = nullptr);
     static IniFile parse(const QByteArray& bytes);
+    // A value read as a whole number the way INI readers do: the leading digits (after blanks and
+    // a sign) count and whatever follows is ignored ("2;two" is 2); no digits is 0.
+    static int leadingInteger(const QString& value);
 
     bool hasSection(const QString& section) const;
     std::optional<QString> value(const QString& section, const QString& key) const;

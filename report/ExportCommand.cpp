@@ -45,6 +45,18 @@ struct ExportOptions {
     bool each = false; // one PDF per elder or group, into the folder `output`
 };
 
+std::optional<Format> formatOfSuffix(const QString& suffix)
+{
+    const QString lower = suffix.toLower();
+    if (lower == QLatin1String("xml"))
+        return Format::Xml;
+    if (lower == QLatin1String("html") || lower == QLatin1String("htm"))
+        return Format::Html;
+    if (lower == QLatin1String("pdf"))
+        return Format::Pdf;
+    return std::nullopt;
+}
+
 // Parses the arguments; on a problem returns nothing and describes it in `problem`.
 std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
 {
@@ -121,6 +133,22 @@ std::optional<ExportOptions> parse(const QStringList& args, QString& problem)
         problem = QStringLiteral("--each writes one file per elder or group: give a folder with -o FOLDER");
         return std::nullopt;
     }
+    // Without an option the file's suffix says what to write; one that names no format is a
+    // mistake rather than a request for XML in a file called ".pdf" or ".doc".
+    // (A pipe or a device has no format in its name: it gets the document, as before.)
+    const QFileInfo target(options.output);
+    const bool namesAFile = !(target.exists() && !target.isFile());
+    if (!sawFormat && !options.each && namesAFile) {
+        const QString suffix = target.suffix();
+        if (const std::optional<Format> format = formatOfSuffix(suffix)) {
+            options.format = *format;
+        } else if (!suffix.isEmpty()) {
+            problem = QStringLiteral("the file's suffix \".%1\" names no format: end it in .xml, .html, .htm or .pdf, "
+                                     "or choose one of --xml, --html and --pdf")
+                          .arg(suffix);
+            return std::nullopt;
+        }
+    }
     return options;
 }
 
@@ -162,7 +190,9 @@ QString exportCommandUsage()
         "Writes the schedule of the stored rota with the report template chosen in the program\n"
         "(the first one when none is chosen), from the given month (default: this month) of the\n"
         "given year (default: this year).\n"
-        "  --xml   the schedule document, which names its template (the default)\n"
+        "Without --xml, --html or --pdf the format follows FILE's suffix (.xml, .html or .htm, .pdf,\n"
+        "in any case); a file without a suffix gets the schedule document.\n"
+        "  --xml   the schedule document, which names its template\n"
         "  --html  the page the template makes of it, its style sheet included\n"
         "  --pdf   the PDF the preview's Save as PDF writes\n"
         "  --each  one PDF per elder or group, named after them, into FOLDER (made when missing)\n"
@@ -172,8 +202,18 @@ QString exportCommandUsage()
 
 bool exportNeedsBrowser(const QStringList& arguments)
 {
-    return arguments.contains(QStringLiteral("--html")) || arguments.contains(QStringLiteral("--pdf")) ||
-           arguments.contains(QStringLiteral("--each"));
+    if (arguments.contains(QStringLiteral("--html")) || arguments.contains(QStringLiteral("--pdf")) ||
+        arguments.contains(QStringLiteral("--each")))
+        return true;
+    if (arguments.contains(QStringLiteral("--xml")))
+        return false;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("-o") || arguments[i] == QLatin1String("--output")) {
+            const std::optional<Format> format = formatOfSuffix(QFileInfo(arguments[i + 1]).suffix());
+            return format && *format != Format::Xml;
+        }
+    }
+    return false;
 }
 
 int runExportCommand(const QStringList& arguments, const QDate& today, QTextStream& out, QTextStream& err)

@@ -49,7 +49,7 @@ Prompts::Icon promptIcon(MessageIcon icon)
 
 QString CMarshfieldApp::restartLockName()
 {
-    return QStringLiteral("MARSHFIELD_{70136F42-C25E-4C51-883B-F11708C3316C}");
+    return ProgramRestart::lockName();
 }
 
 QString CMarshfieldApp::instanceLockName()

@@ -1,7 +1,5 @@
 #include "ProgramRestart.h"
 
-#include "CMarshfieldApp.h"
-
 #include "platform/NamedLock.h"
 
 #include <QCoreApplication>
@@ -24,7 +22,7 @@ bool ProgramRestart::RestartProgram()
     // This run already holds the lock: it has restarted (or tried to) once, and that is all.
     if (m_lock)
         return false;
-    auto lock = std::make_unique<NamedLock>(CMarshfieldApp::restartLockName());
+    auto lock = std::make_unique<NamedLock>(lockName());
     if (!lock->tryLock()) {
         // Another instance is restarting; this one starts nothing and goes on once it has ended.
         if (lock->lock())

@@ -15,6 +15,8 @@ class ProgramRestart {
 public:
     // The exit code of a run that ended for a restart.
     static constexpr int ExitCode = 3011;
+    // The named lock an ending instance holds until it is gone, so that the one it started waits.
+    static QString lockName() { return QStringLiteral("MARSHFIELD_{70136F42-C25E-4C51-883B-F11708C3316C}"); }
 
     // Starts a program detached from this one; false when it could not be started.
     using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;

@@ -13,8 +13,10 @@
 #include "update/UpdateCommands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QUrl>
@@ -167,6 +169,18 @@ private:
 
 } // namespace
 
+namespace {
+
+// A path as a shell takes it whatever it holds: in single quotes, each quote written '\''.
+QString shellQuoted(const QString& path)
+{
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
 bool CheckForUpdate(QWidget* mainWindow, AppProfile& profile)
 {
     return CheckForUpdate(mainWindow, UpdateSite::Read(profile));
@@ -197,8 +211,19 @@ bool CheckForUpdate(QWidget* mainWindow, const UpdateSite::Settings& settings)
     }
     if (closed)
         return true;
-    if (result.downloaded)
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(result.installerPath));
+    if (result.downloaded) {
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(result.installerPath)))
+            return true;
+        // Nothing on this desktop opens a Debian package: the user is told where the checked package
+        // is and how to install it, and the program stays open.
+        Prompts::tell(mainWindow, Prompts::Icon::Information,
+                      QCoreApplication::translate("UpdateCommand",
+                                                  "The update has been downloaded and checked, but no program here "
+                                                  "opens Debian packages. It is %1.\n\nTo install it, open a "
+                                                  "terminal and type:\nsudo apt install %2")
+                          .arg(QDir::toNativeSeparators(result.installerPath), shellQuoted(result.installerPath)));
+        return false;
+    }
     if (!result.handled && Prompts::ask(mainWindow, ResourceSource::LoadString(kNotAvailable)))
         QDesktopServices::openUrl(QUrl::fromLocalFile(logPath));
     return false;

@@ -381,8 +381,8 @@ std::optional<UpdateOffer> ReadVersionFile(const QByteArray& versionFile, const 
     offer.latest = RoundVersion(*latest);
     offer.latestText =
         printable(ini.value(kSection, QStringLiteral("LatestVersionString")).value_or(QString()).left(259));
-    const int languages =
-        std::min(ini.value(kSection, QStringLiteral("Languages")).value_or(QString()).toInt(), kMostLanguages);
+    const int languages = std::min(
+        IniFile::leadingInteger(ini.value(kSection, QStringLiteral("Languages")).value_or(QString())), kMostLanguages);
     for (int i = 1; i <= languages && !offer.inThisLanguage; ++i)
         offer.inThisLanguage =
             ini.value(kSection, QStringLiteral("Language%1").arg(i)).value_or(QString()).left(259) == languageCode;

@@ -41,6 +41,12 @@ TEST_F(CommandLine, ProfileCommandsReachTheUsersProfile)
 
 TEST_F(CommandLine, BackupAndRestoreOfTheSettings)
 {
+    // Nothing stored yet: there is nothing to back up, and the command says so.
+    const Result empty = runMarshfield({QStringLiteral("backup"), path(QStringLiteral("Empty.zip"))});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_TRUE(empty.err.contains(QStringLiteral("There are no settings to back up yet"))) << empty.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Empty.zip"))));
+
     for (const QString& name : DefaultTemplateFiles())
         writeFile(QStringLiteral("common/Marshfield/") + name, "installed");
     runMarshfield({QStringLiteral("profile"), QStringLiteral("set"), QStringLiteral("Group0"), QStringLiteral("Group"),

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QByteArray utf16le(const QString& text, bool withMark)
@@ -79,4 +81,15 @@ TEST(IniFile, TheFuzzSeedsAndEveryFindingAreReadWithoutHarm)
             EXPECT_TRUE(ini.has_value()) << file.fileName().toStdString();
         }
     }
+}
+
+TEST(IniFile, WholeNumbersAreReadFromTheirLeadingDigits)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"2", 2},   {"2;two", 2}, {" 12 languages", 12},
+        {"two", 0}, {"", 0},      {"-3x", -3},
+        {"+7", 7},  {"0x10", 0},  {"99999999999", std::numeric_limits<int>::max()},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(IniFile::leadingInteger(QString::fromUtf8(text)), expected) << text;
 }

@@ -310,3 +310,36 @@ TEST_F(ExportCommandTest, AFifoOrDeviceIsWrittenToNotReplaced)
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
+
+TEST_F(ExportCommandTest, WithoutAnOptionTheFilesSuffixChoosesTheFormat)
+{
+    const auto needsBrowser = [](const char* file, QStringList options = {}) {
+        return exportNeedsBrowser(QStringList{QStringLiteral("elderly")} + options +
+                                  QStringList{QStringLiteral("-o"), QString::fromUtf8(file)});
+    };
+    EXPECT_TRUE(needsBrowser("x.pdf"));
+    EXPECT_TRUE(needsBrowser("x.PDF"));
+    EXPECT_TRUE(needsBrowser("page.HTM"));
+    EXPECT_TRUE(needsBrowser("page.html"));
+    EXPECT_FALSE(needsBrowser("x.xml"));
+    EXPECT_FALSE(needsBrowser("x.pdf", {QStringLiteral("--xml")}));
+
+    storeElderlyRota();
+    addTemplate("ElderlyInfirm-Schedule-v1.xsl");
+    // The document, by its suffix in any case; an explicit option still wins over a suffix.
+    for (const char* name : {"out.XML", "explicit.pdf"}) {
+        const QString file = path(QString::fromUtf8(name));
+        QStringList arguments{QStringLiteral("elderly"), QStringLiteral("-o"), file};
+        if (QByteArray(name) == "explicit.pdf")
+            arguments.insert(1, QStringLiteral("--xml"));
+        ASSERT_EQ(run(arguments), 0) << name << m_err.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(written.readAll().startsWith("<?xml")) << name;
+    }
+    // A suffix that names no format is refused, naming the choices, and nothing is written.
+    EXPECT_EQ(run({QStringLiteral("elderly"), QStringLiteral("-o"), path(QStringLiteral("rota.doc"))}), 2);
+    EXPECT_TRUE(m_err.contains(QStringLiteral("\".doc\" names no format"))) << m_err.toStdString();
+    EXPECT_TRUE(m_err.contains(QStringLiteral(".xml, .html, .htm or .pdf"))) << m_err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("rota.doc"))));
+}

@@ -309,3 +309,20 @@ TEST_F(UpdateCommandTest, ASiteWithoutTlsIsRefusedInTheUsualMessage)
         << logged().constData();
     EXPECT_EQ(plain.requests(), QStringList());
 }
+
+TEST_F(UpdateCommandTest, WithoutAProgramForPackagesTheUserIsToldWhereTheCheckedOneIsAndHowToInstallIt)
+{
+    TestUpdateSite& site = startSite();
+    site.offer("23.0");
+    ASSERT_TRUE(site.publishPackage(QStringLiteral("23.0")));
+    // The offscreen platform opens no files: as on a desktop where nothing opens a package.
+    QWidget window;
+    m_prompts.answers = {Prompts::Answer::Yes};
+    EXPECT_FALSE(CheckForUpdate(&window, site.settings()));
+    ASSERT_EQ(m_prompts.shown.size(), 2u);
+    const QString package = downloadFolder() + QStringLiteral("/MarshfieldSetup.deb");
+    EXPECT_TRUE(m_prompts.shown[1].text.contains(package)) << m_prompts.shown[1].text.toStdString();
+    EXPECT_TRUE(m_prompts.shown[1].text.endsWith(QStringLiteral("sudo apt install '") + package + QLatin1Char('\'')))
+        << m_prompts.shown[1].text.toStdString();
+    EXPECT_EQ(TestUpdateSite::read(package), site.packageBytes());
+}

@@ -555,6 +555,11 @@ TEST(UpdateVersionFile, WhatTheSiteSaysIsReadAndTheFuzzSeedsAndFindingsDoNoHarm)
     EXPECT_EQ(offer->latestText, QStringLiteral("22.0.5"));
     EXPECT_TRUE(offer->inThisLanguage);
     EXPECT_FALSE(ReadVersionFile("[Marshfield Update]\nLatestVersionString=23\n", QStringLiteral("DEU")).has_value());
+    // The count of languages is read from its leading digits, as INI readers do.
+    EXPECT_TRUE(ReadVersionFile("[Marshfield Update]\nLatestVersion=23\nLanguages=2;two\nLanguage1=ENU\n"
+                                "Language2=DEU\n",
+                                QStringLiteral("DEU"))
+                    ->inThisLanguage);
 
     for (const char* folder : {"corpus/version_file", "regressions/version_file"}) {
         QDir dir(QStringLiteral(FUZZ_DIR "/") + QString::fromLatin1(folder));
