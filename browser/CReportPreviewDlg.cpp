@@ -17,11 +17,14 @@
 #include <QHBoxLayout>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <iterator>
 
 namespace {
 
@@ -69,6 +72,7 @@ CReportPreviewDlg::CReportPreviewDlg(QWidget* parent, AppProfile& profile, const
     layout->addWidget(m_browser, 1);
     layout->addLayout(buttons);
     resize(900, 640);
+    addKeyboardCommands();
 
     QFile report(m_reportFile);
     if (report.open(QIODevice::ReadOnly)) {
@@ -89,6 +93,67 @@ CReportPreviewDlg::CReportPreviewDlg(QWidget* parent, AppProfile& profile, const
 }
 
 CReportPreviewDlg::~CReportPreviewDlg() = default;
+
+void CReportPreviewDlg::addKeyboardCommands()
+{
+    // Window-wide, so they work while the focus is inside the report too, where the page would
+    // otherwise take the keys.
+    const auto addShortcut = [this](const QKeySequence& keys, void (CReportPreviewDlg::*command)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
+    };
+    addShortcut(QKeySequence(Qt::Key_Escape), &CReportPreviewDlg::reject);
+    addShortcut(QKeySequence::ZoomIn, &CReportPreviewDlg::zoomIn);
+    // Ctrl+= is where Ctrl++ is typed on most keyboards, without Shift.
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &CReportPreviewDlg::zoomIn);
+    addShortcut(QKeySequence::ZoomOut, &CReportPreviewDlg::zoomOut);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &CReportPreviewDlg::resetZoom);
+}
+
+namespace {
+
+constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+} // namespace
+
+double CReportPreviewDlg::zoomFactor() const
+{
+    return m_browser->view() ? m_browser->view()->zoomFactor() : 1.0;
+}
+
+void CReportPreviewDlg::setZoomFactor(double factor)
+{
+    if (m_browser->view())
+        m_browser->view()->setZoomFactor(factor);
+}
+
+void CReportPreviewDlg::zoomIn()
+{
+    const double current = zoomFactor();
+    for (const double step : kZoomSteps) {
+        if (step > current + 0.001) {
+            setZoomFactor(step);
+            return;
+        }
+    }
+}
+
+void CReportPreviewDlg::zoomOut()
+{
+    const double current = zoomFactor();
+    for (auto step = std::rbegin(kZoomSteps); step != std::rend(kZoomSteps); ++step) {
+        if (*step < current - 0.001) {
+            setZoomFactor(*step);
+            return;
+        }
+    }
+}
+
+void CReportPreviewDlg::resetZoom()
+{
+    setZoomFactor(1.0);
+}
 
 void CReportPreviewDlg::done(int result)
 {

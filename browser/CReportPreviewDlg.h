@@ -7,7 +7,8 @@ class QPushButton;
 
 // Shows one schedule report as its template makes it, with Print Preview (the browser's print
 // dialog with its preview), Save as PDF, Save Each as PDF (a PDF per elder or group), Send by
-// E-mail and Close. Resizable, and it reopens as it was left.
+// E-mail and Close. Resizable, and it reopens as it was left. From the keyboard: Escape closes,
+// Ctrl++, Ctrl+- and Ctrl+0 zoom the report.
 class CReportPreviewDlg : public CResizingDialog {
     Q_OBJECT
 public:
@@ -24,12 +25,17 @@ public:
     static QString pdfFolder();
     // The folder Send by E-mail saves into.
     static QString mailFolder();
+    // How large the report is shown (1 is its own size).
+    double zoomFactor() const;
 
 public slots:
     void printPreview();
     void saveAsPdf();
     void saveEachAsPdf();
     void sendByEmail();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
 
 signals:
     // The report (or the page explaining why it cannot be shown) has been loaded.
@@ -38,6 +44,8 @@ signals:
     void mailProgramStarted(const QString& pdf);
 
 private:
+    void addKeyboardCommands();
+    void setZoomFactor(double factor);
     void showReport();
     void checkReportPage();
     void showProblem(const QString& problem);

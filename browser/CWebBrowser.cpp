@@ -10,6 +10,7 @@
 #include "platform/AtomicFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QPageLayout>
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -315,6 +318,28 @@ void CWebBrowser::ShowPrintPreview()
             painter.drawImage(paper, pages.render(page, paper.size()));
         }
     });
+    MakePrintPreviewKeyboardReachable(dialog);
+    // As large as the screen allows: the pages are easier to read, and on a small or scaled screen
+    // Print and Page Setup are not pushed off the end of the tool bar.
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
     m_printing = false;
+}
+
+void MakePrintPreviewKeyboardReachable(QPrintPreviewDialog& dialog)
+{
+    // The dialog's tool buttons take no focus of their own, so Tab would never reach Print or
+    // Page Setup, and Print has no shortcut.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QToolBar* toolBar : dialog.findChildren<QToolBar*>()) {
+        for (QToolButton* button : toolBar->findChildren<QToolButton*>())
+            button->setFocusPolicy(Qt::TabFocus);
+        for (QAction* action : toolBar->actions()) {
+            if (action->text() == printText) {
+                action->setShortcut(QKeySequence::Print);
+                action->setToolTip(action->text() + QStringLiteral(" (") +
+                                   action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+            }
+        }
+    }
 }

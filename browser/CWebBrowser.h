@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 
+class QPrintPreviewDialog;
 class QWebEnginePage;
 class QWebEngineView;
 class RenderWatchdog;
@@ -21,6 +22,10 @@ enum class BrowserEvent { Created, NavigationDone, TitleChanged };
 // "://" as it is, an absolute path (or a drive-letter path) as a file address, anything else as
 // a web address.
 QString MakeNavigableAddress(const QString& text);
+
+// Lets the print preview be used from the keyboard alone: Tab reaches its tool buttons (Print and
+// Page Setup among them) and Ctrl+P prints.
+void MakePrintPreviewKeyboardReachable(QPrintPreviewDialog& dialog);
 
 // Settles what the web engine reads once, when it starts: Chromium's sandbox cannot run as root,
 // so it is switched off then (only then), and the engine's start-up report stays out of the

@@ -9,9 +9,10 @@
 
 using namespace ElderlyInfirmKeys;
 
-int ElderlyInfirmRota::rename(SortedNameList& list, int position, const QString& name)
+int ElderlyInfirmRota::rename(SortedNameList& list, int position, const QString& typed)
 {
-    if (!list.isValidPosition(position) || list.at(position) == name || list.find(name) >= 0)
+    const QString name = TidyName(typed);
+    if (name.isEmpty() || !list.isValidPosition(position) || list.at(position) == name || list.find(name) >= 0)
         return -1;
     list.removeAt(position);
     return list.insert(name);
@@ -27,7 +28,7 @@ int ElderlyInfirmRota::remove(SortedNameList& list, int position)
 
 int ElderlyInfirmRota::addPublisher(const QString& name)
 {
-    const int position = m_publishers.insert(name);
+    const int position = m_publishers.insert(TidyName(name));
     RefreshStartingPublishers();
     return position;
 }

@@ -14,11 +14,13 @@ public:
     const QStringList& elders() const { return m_elders.names(); }
     const QStringList& publishers() const { return m_publishers.names(); }
 
-    // Adds a name at its sorted place, whatever it is; returns that place.
-    int addElder(const QString& name) { return m_elders.insert(name); }
+    // Adds a name, without its surrounding blanks, at its sorted place; returns that place. Whether
+    // the list may hold it twice is the caller's question to ask.
+    int addElder(const QString& name) { return m_elders.insert(TidyName(name)); }
     int addPublisher(const QString& name);
-    // Renames the entry at `position` unless the new name is the same text or the list already
-    // holds it without regard to case; returns the new place, or -1 when nothing changed.
+    // Renames the entry at `position` unless the new name (without surrounding blanks) is blank, the
+    // same text, or the same name as one the list holds (IsSameName); returns the new place, or -1
+    // when nothing changed.
     int renameElder(int position, const QString& name) { return rename(m_elders, position, name); }
     int renamePublisher(int position, const QString& name);
     // Removes the entry; returns the position to select next (-1 when the list is empty).

@@ -31,6 +31,12 @@ QString folded(const QString& name)
     return name.toCaseFolded();
 }
 
+// The key under which the same name (IsSameName) is found only once.
+QString sameNameKey(const QString& name)
+{
+    return folded(TidyName(name));
+}
+
 bool startsWithAny(const QString& text, const QStringList& words)
 {
     return std::any_of(words.begin(), words.end(), [&text](const QString& word) {
@@ -98,19 +104,20 @@ std::optional<NameLists::NamesPlan> NameLists::PlanNames(const std::vector<CsvRo
     NamesPlan plan;
     QSet<QString> known;
     for (const QString& name : existing)
-        known.insert(folded(name));
+        known.insert(sameNameKey(name));
     const size_t first = isNamesHeader(rows) ? 1 : 0;
     for (size_t i = first; i < rows.size(); ++i) {
-        const QString name = field(rows[i], 0);
+        // Kept as every name is: without surrounding blanks, even those a quoted field held.
+        const QString name = TidyName(field(rows[i], 0));
         if (name.isEmpty()) {
             fail(error, rows[i].line, tr("Line %1 has no name in its first column.").arg(rows[i].line));
             return std::nullopt;
         }
-        if (known.contains(folded(name))) {
+        if (known.contains(sameNameKey(name))) {
             ++plan.skipped;
             continue;
         }
-        known.insert(folded(name));
+        known.insert(sameNameKey(name));
         plan.added.append(name);
     }
     if (existing.size() + plan.added.size() > MaxListEntries) {

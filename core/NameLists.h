@@ -27,7 +27,7 @@ struct NamesPlan {
     int skipped = 0;   // already in the list, or earlier in the file
 };
 
-// The names of the first column that `existing` lacks (compared without regard to case). A first
+// The names of the first column, without surrounding blanks, that `existing` lacks (IsSameName). A first
 // row reading "Name" is a header. Fails, naming the line, on a row without a name in its first
 // column, and when the list would grow beyond what the program keeps.
 std::optional<NamesPlan> PlanNames(const std::vector<CsvRow>& rows, const QStringList& existing, CsvError* error);

@@ -40,20 +40,28 @@ const EnglishString* findEnglish(int number)
     return it != end && it->number == number ? it : nullptr;
 }
 
-// Qt's catalogs for the language, where the system has them (Debian: qt6-translations-l10n);
-// the language's own catalog decides that the language is in use, so these only follow it.
-void loadQtCatalogs(State& s)
+bool installQtCatalog(State& s, const QLocale& locale, const char* module, const QString& folder)
+{
+    auto catalog = std::make_unique<QTranslator>();
+    if (!catalog->load(locale, QString::fromLatin1(module), QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(catalog.get());
+    s.qtCatalogs.push_back(std::move(catalog));
+    return true;
+}
+
+// Qt's catalogs for the language, where the system has them (Debian: qt6-translations-l10n),
+// else ours from `catalogFolder` for the languages Qt does not translate. The language's own
+// catalog decides that the language is in use, so these only follow it.
+void loadQtCatalogs(State& s, const QString& catalogFolder)
 {
     if (!QCoreApplication::instance())
         return;
     const QLocale locale(QString::fromLatin1(Languages::info(s.language).locale));
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* module : {"qtbase", "qtwebengine"}) {
-        auto catalog = std::make_unique<QTranslator>();
-        if (catalog->load(locale, QString::fromLatin1(module), QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(catalog.get());
-            s.qtCatalogs.push_back(std::move(catalog));
-        }
+        if (!installQtCatalog(s, locale, module, qtFolder))
+            installQtCatalog(s, locale, module, catalogFolder);
     }
 }
 
@@ -75,7 +83,7 @@ void LoadLanguageLibrary(int number, const QString& catalogFolder)
     s.catalog = std::move(catalog);
     if (QCoreApplication::instance())
         QCoreApplication::installTranslator(s.catalog.get());
-    loadQtCatalogs(s);
+    loadQtCatalogs(s, catalogFolder);
 }
 
 void ReleaseLanguageLibrary()
@@ -118,6 +126,21 @@ QString LoadString(int number)
         throw std::invalid_argument("no string " + std::to_string(number) + " in the string table");
     if (const QTranslator* catalog = state().catalog.get()) {
         const QString translated = catalog->translate("StringTable", entry->text.source, entry->text.comment);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(entry->text.source);
+}
+
+QString LoadStringIn(int language, int number, const QString& catalogFolder)
+{
+    const EnglishString* entry = findEnglish(number);
+    if (!entry)
+        throw std::invalid_argument("no string " + std::to_string(number) + " in the string table");
+    const QString name = Languages::catalogName(language);
+    QTranslator catalog;
+    if (!name.isEmpty() && catalog.load(name, catalogFolder)) {
+        const QString translated = catalog.translate("StringTable", entry->text.source, entry->text.comment);
         if (!translated.isEmpty())
             return translated;
     }

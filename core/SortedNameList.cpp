@@ -2,6 +2,25 @@
 
 #include <algorithm>
 
+QString TidyName(const QString& typed)
+{
+    return typed.trimmed();
+}
+
+bool IsSameName(const QString& a, const QString& b)
+{
+    return QString::compare(TidyName(a), TidyName(b), Qt::CaseInsensitive) == 0;
+}
+
+int FindSameName(const QStringList& names, const QString& name)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (IsSameName(names.at(i), name))
+            return i;
+    }
+    return -1;
+}
+
 bool SortedNameList::lessIgnoringCase(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -19,13 +38,4 @@ void SortedNameList::removeAt(int position)
 {
     if (isValidPosition(position))
         m_names.removeAt(position);
-}
-
-int SortedNameList::find(const QString& name) const
-{
-    for (int i = 0; i < size(); ++i) {
-        if (QString::compare(m_names.at(i), name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
 }

@@ -2,6 +2,13 @@
 
 #include <QStringList>
 
+// A name as it is kept: without the blanks typed or pasted around it.
+QString TidyName(const QString& typed);
+// Whether two names are the same person's: equal once case and surrounding blanks are ignored.
+bool IsSameName(const QString& a, const QString& b);
+// The first of `names` that is the same name as `name`; -1 when there is none.
+int FindSameName(const QStringList& names, const QString& name);
+
 // A list of names kept in the order a sorted list box shows them: alphabetical without regard to
 // case. A name equal to others (ignoring case) goes after them.
 class SortedNameList {
@@ -16,8 +23,8 @@ public:
     int insert(const QString& name);
     void removeAt(int position);
     void clear() { m_names.clear(); }
-    // First position of a name equal to `name` without regard to case; -1 when there is none.
-    int find(const QString& name) const;
+    // First position of the same name (IsSameName); -1 when there is none.
+    int find(const QString& name) const { return FindSameName(m_names, name); }
 
     static bool lessIgnoringCase(const QString& a, const QString& b);
 

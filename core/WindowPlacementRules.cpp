@@ -64,5 +64,24 @@ QRect PlacementToRestore(const StoredPlacement& placement, const QRect& monitor,
     const auto side = [](qint64 from, qint64 to) {
         return static_cast<int>(std::clamp(to - from, qint64(0), kLargestSide));
     };
-    return QRect(topLeft, QSize(side(placement.left, placement.right), side(placement.top, placement.bottom)));
+    // A window stored on a larger screen (or before the display was scaled) must still fit.
+    return FitIntoArea(
+        QRect(topLeft, QSize(side(placement.left, placement.right), side(placement.top, placement.bottom))), workArea);
+}
+
+QRect FitIntoArea(const QRect& window, const QRect& area)
+{
+    if (area.isEmpty())
+        return window;
+    const QSize size = window.size().boundedTo(area.size()).expandedTo(QSize(0, 0));
+    const int left = std::clamp(window.left(), area.left(), area.left() + area.width() - size.width());
+    const int top = std::clamp(window.top(), area.top(), area.top() + area.height() - size.height());
+    return QRect(QPoint(left, top), size);
+}
+
+QSize MinimumSizeWithin(const QSize& layoutMinimum, const QSize& area)
+{
+    if (area.isEmpty())
+        return layoutMinimum;
+    return layoutMinimum.boundedTo(area).expandedTo(QSize(0, 0));
 }

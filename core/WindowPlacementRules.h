@@ -32,5 +32,12 @@ bool WriteStoredPlacement(AppProfile& profile, const QString& section, const Sto
 StoredPlacement PlacementToStore(const QRect& normal, const QRect& monitor, const QRect& workArea, int showCmd);
 // Where a stored placement goes on that monitor (screen coordinates of the frame's top-left
 // corner, and the size). A top-left corner outside the work area moves to the work area's
-// top-left corner; the size is kept.
+// top-left corner; the size is kept as far as the work area allows, and a window that would
+// reach past the work area's right or bottom edge moves back inside it.
 QRect PlacementToRestore(const StoredPlacement& placement, const QRect& monitor, const QRect& workArea);
+// A window rectangle brought inside an area: no larger than the area, and moved (not resized
+// further) until it lies wholly inside. An empty area leaves the rectangle as it is.
+QRect FitIntoArea(const QRect& window, const QRect& area);
+// The smallest size a window may be given: what its layout needs, but never more than the area
+// it is shown in, so it can always be made to fit.
+QSize MinimumSizeWithin(const QSize& layoutMinimum, const QSize& area);

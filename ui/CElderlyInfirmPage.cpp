@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -28,23 +29,63 @@ namespace {
 
 constexpr int kElderPrompt = 5000;
 constexpr int kPublisherPrompt = 5001;
-constexpr int kConfirmDelete = 5002;
 
-QPushButton* commandButton(const QString& text, const QString& name, QWidget* parent)
+QPushButton* commandButton(const QString& text, const QString& accessibleName, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
     // Enter in a list must not press a button of the page.
     button->setAutoDefault(false);
     return button;
 }
 
-QComboBox* dropDown(const QString& name, QWidget* parent)
+QComboBox* dropDown(const QString& name, const QString& accessibleName, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
+    // On Linux a combo box is otherwise named by its current text, or not at all when it has none.
+    combo->setAccessibleName(accessibleName);
     return combo;
 }
+
+// A label's text as a screen reader should say it: without its mnemonic mark and colon.
+QString spokenText(const QLabel* label)
+{
+    return QString(label->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+}
+
+// A list that says what to do while it is empty, where the names would be.
+class NameListWidget : public QListWidget {
+public:
+    NameListWidget(const QString& emptyHint, QWidget* parent)
+        : QListWidget(parent)
+        , m_emptyHint(emptyHint)
+    {
+        // The focused list is framed, and the selection of a list without the focus is grey, so
+        // that the focus can be seen even when the list is empty or its current item is selected.
+        setStyleSheet(QStringLiteral("QListWidget { border: 2px solid palette(mid); }"
+                                     "QListWidget:focus { border: 2px solid palette(highlight); }"
+                                     "QListWidget::item:selected:!focus { background: palette(midlight);"
+                                     " color: palette(text); }"));
+        updateDescription();
+    }
+    void updateDescription() { setAccessibleDescription(count() == 0 ? m_emptyHint : QString()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListWidget::paintEvent(event);
+        if (count() > 0)
+            return;
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, m_emptyHint);
+    }
+
+private:
+    QString m_emptyHint;
+};
 
 } // namespace
 
@@ -60,20 +101,26 @@ CElderlyInfirmPage::CElderlyInfirmPage(AppProfile& profile, Clock today, QWidget
 
 void CElderlyInfirmPage::buildLayout()
 {
-    // Elders and publishers: a list with Add, Edit and Delete below it.
-    const auto listColumn = [this](const QString& title, const QString& prefix, QListWidget*& list,
-                                   void (CElderlyInfirmPage::*add)(), void (CElderlyInfirmPage::*edit)(),
-                                   void (CElderlyInfirmPage::*remove)(), bool mnemonics) {
-        auto* box = new QGroupBox(title, this);
+    // Elders and publishers: a list with Add, Edit and Delete below it. The mnemonics are all
+    // different in the window, so each reaches its control at the first press.
+    struct ListTexts {
+        QString title, listName, add, edit, remove, addName, editName, removeName;
+    };
+    const QString emptyHint = tr("Add the elders and the publishers they visit.");
+    const auto listColumn = [this, &emptyHint](const ListTexts& texts, const QString& prefix, QListWidget*& list,
+                                               void (CElderlyInfirmPage::*add)(), void (CElderlyInfirmPage::*edit)(),
+                                               void (CElderlyInfirmPage::*remove)()) {
+        auto* box = new QGroupBox(texts.title, this);
         box->setObjectName(prefix + QStringLiteral("Group"));
-        list = new QListWidget(box);
+        box->installEventFilter(this);
+        list = new NameListWidget(emptyHint, box);
         list->setObjectName(prefix + QStringLiteral("List"));
+        list->setAccessibleName(texts.listName);
         list->installEventFilter(this);
         list->setToolTip(tr("Insert adds, F2 renames and Delete deletes the selected entry."));
-        auto* addButton = commandButton(mnemonics ? tr("&Add") : tr("Add"), prefix + QStringLiteral("Add"), box);
-        auto* editButton = commandButton(mnemonics ? tr("Ed&it") : tr("Edit"), prefix + QStringLiteral("Edit"), box);
-        auto* deleteButton =
-            commandButton(mnemonics ? tr("&Delete") : tr("Delete"), prefix + QStringLiteral("Delete"), box);
+        auto* addButton = commandButton(texts.add, texts.addName, prefix + QStringLiteral("Add"), box);
+        auto* editButton = commandButton(texts.edit, texts.editName, prefix + QStringLiteral("Edit"), box);
+        auto* deleteButton = commandButton(texts.remove, texts.removeName, prefix + QStringLiteral("Delete"), box);
         connect(addButton, &QPushButton::clicked, this, add);
         connect(editButton, &QPushButton::clicked, this, edit);
         connect(deleteButton, &QPushButton::clicked, this, remove);
@@ -86,19 +133,30 @@ void CElderlyInfirmPage::buildLayout()
         layout->addLayout(buttons);
         return box;
     };
-    QGroupBox* elders = listColumn(tr("&Elders ..."), QStringLiteral("elder"), m_elders, &CElderlyInfirmPage::addElder,
-                                   &CElderlyInfirmPage::editElder, &CElderlyInfirmPage::deleteElder, true);
-    QGroupBox* publishers =
-        listColumn(tr("P&ublishers ..."), QStringLiteral("publisher"), m_publishers, &CElderlyInfirmPage::addPublisher,
-                   &CElderlyInfirmPage::editPublisher, &CElderlyInfirmPage::deletePublisher, false);
+    QGroupBox* elders = listColumn({tr("Elder&s ..."), tr("Elders"), tr("&Add"), tr("Ed&it"), tr("De&lete"),
+                                    tr("Add elder"), tr("Edit elder"), tr("Delete elder")},
+                                   QStringLiteral("elder"), m_elders, &CElderlyInfirmPage::addElder,
+                                   &CElderlyInfirmPage::editElder, &CElderlyInfirmPage::deleteElder);
+    QGroupBox* publishers = listColumn({tr("P&ublishers ..."), tr("Publishers"), tr("A&dd"), tr("&Edit"), tr("Dele&te"),
+                                        tr("Add publisher"), tr("Edit publisher"), tr("Delete publisher")},
+                                       QStringLiteral("publisher"), m_publishers, &CElderlyInfirmPage::addPublisher,
+                                       &CElderlyInfirmPage::editPublisher, &CElderlyInfirmPage::deletePublisher);
+    m_listGroups = {elders, publishers};
 
     // Report settings.
-    auto* settings = new QGroupBox(tr("Report &Settings ..."), this);
+    auto* settings = new QGroupBox(tr("Report Settin&gs ..."), this);
     settings->setObjectName(QStringLiteral("settingsGroup"));
-    m_startMonth = dropDown(QStringLiteral("startMonth"), settings);
-    m_numMonths = dropDown(QStringLiteral("numMonths"), settings);
-    m_pubPerMonth = dropDown(QStringLiteral("pubPerMonth"), settings);
-    m_startPublisher = dropDown(QStringLiteral("startPublisher"), settings);
+    auto* startMonthLabel = new QLabel(tr("Starting &month:"), settings);
+    auto* yearLabel = new QLabel(tr("Yea&r:"), settings);
+    auto* numMonthsLabel = new QLabel(tr("Number of mo&nths:"), settings);
+    auto* pubPerMonthLabel = new QLabel(tr("Number of publishers to &visit each month:"), settings);
+    auto* startPublisherLabel = new QLabel(tr("Starting pu&blisher:"), settings);
+    // Made in the order they are read on the screen, which is the order Tab visits them.
+    m_startMonth = dropDown(QStringLiteral("startMonth"), spokenText(startMonthLabel), settings);
+    m_year = new QSpinBox(settings);
+    m_numMonths = dropDown(QStringLiteral("numMonths"), spokenText(numMonthsLabel), settings);
+    m_pubPerMonth = dropDown(QStringLiteral("pubPerMonth"), spokenText(pubPerMonthLabel), settings);
+    m_startPublisher = dropDown(QStringLiteral("startPublisher"), spokenText(startPublisherLabel), settings);
     // Sized for names as people have them, not by the longest one: a name of any length must not
     // push the page wider than the screen.
     m_startPublisher->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -108,16 +166,11 @@ void CElderlyInfirmPage::buildLayout()
     for (int n = 1; n <= 5; ++n)
         m_pubPerMonth->addItem(QString::number(n));
     // The year is never stored: each start offers this year, as before there was a choice.
-    m_year = new QSpinBox(settings);
     m_year->setObjectName(QStringLiteral("year"));
+    m_year->setAccessibleName(spokenText(yearLabel));
     m_year->setRange(MinScheduleYear, MaxScheduleYear);
     m_year->setValue(m_today().year());
-    auto* startMonthLabel = new QLabel(tr("Starting &month:"), settings);
-    auto* yearLabel = new QLabel(tr("Yea&r:"), settings);
     yearLabel->setBuddy(m_year);
-    auto* numMonthsLabel = new QLabel(tr("Number of mo&nths:"), settings);
-    auto* pubPerMonthLabel = new QLabel(tr("Number of publishers to &visit each month:"), settings);
-    auto* startPublisherLabel = new QLabel(tr("Starting pu&blisher:"), settings);
     pubPerMonthLabel->setWordWrap(true);
     startMonthLabel->setBuddy(m_startMonth);
     numMonthsLabel->setBuddy(m_numMonths);
@@ -187,6 +240,7 @@ void CElderlyInfirmPage::showList(List list, int select)
     const QSignalBlocker block(widget);
     widget->clear();
     widget->addItems(list == List::Elders ? m_rota.elders() : m_rota.publishers());
+    static_cast<NameListWidget*>(widget)->updateDescription();
     widget->setCurrentRow(select);
     if (select < 0)
         widget->clearSelection();
@@ -226,6 +280,12 @@ void CElderlyInfirmPage::add(List list)
 {
     const ReturnFocus returnFocus;
     CEditTextDlg dialog(this, list == List::Elders ? kElderPrompt : kPublisherPrompt);
+    const QStringList& names = list == List::Elders ? m_rota.elders() : m_rota.publishers();
+    dialog.askForName([&dialog, &names](const QString& name) {
+        const int same = FindSameName(names, name);
+        return same < 0 || Prompts::askDefaultNo(
+                               &dialog, tr("%1 is already in the list. Add %2 as well?").arg(names.at(same), name));
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int position = list == List::Elders ? m_rota.addElder(dialog.text()) : m_rota.addPublisher(dialog.text());
@@ -241,6 +301,7 @@ void CElderlyInfirmPage::edit(List list)
     const QStringList& names = list == List::Elders ? m_rota.elders() : m_rota.publishers();
     CEditTextDlg dialog(this, list == List::Elders ? kElderPrompt : kPublisherPrompt);
     dialog.setText(names.at(row));
+    dialog.askForName();
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int position =
@@ -255,7 +316,8 @@ void CElderlyInfirmPage::remove(List list)
     const int row = listWidget(list)->currentRow();
     if (row < 0 || !listWidget(list)->currentItem()->isSelected())
         return;
-    if (!Prompts::ask(this, ResourceSource::LoadString(kConfirmDelete)))
+    const QStringList& names = list == List::Elders ? m_rota.elders() : m_rota.publishers();
+    if (!Prompts::askDefaultNo(this, tr("Delete %1?").arg(names.at(row))))
         return;
     const int next = list == List::Elders ? m_rota.removeElder(row) : m_rota.removePublisher(row);
     listChanged(list, next);
@@ -357,6 +419,11 @@ ElderlyInfirmScheduleRequest CElderlyInfirmPage::scheduleRequest() const
 
 bool CElderlyInfirmPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // A group's mnemonic would go to the control last focused in it; the heading names the list.
+    if (event->type() == QEvent::Shortcut && (watched == m_listGroups[0] || watched == m_listGroups[1])) {
+        (watched == m_listGroups[0] ? m_elders : m_publishers)->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_elders || watched == m_publishers)) {
         const List list = watched == m_elders ? List::Elders : List::Publishers;
         switch (static_cast<QKeyEvent*>(event)->key()) {

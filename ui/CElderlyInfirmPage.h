@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class AppProfile;
@@ -68,6 +69,7 @@ private:
     ElderlyInfirmRota m_rota;
     QStringList m_monthNames;
 
+    std::array<QObject*, 2> m_listGroups{}; // elders, publishers
     QListWidget* m_elders = nullptr;
     QListWidget* m_publishers = nullptr;
     QComboBox* m_startMonth = nullptr;

@@ -2,14 +2,14 @@
 
 #include "CEditTextDlg.h"
 #include "Prompts.h"
-
-#include "core/ResourceSource.h"
+#include "ReturnFocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,15 +17,17 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kFamilyPrompt = 28;
-constexpr int kConfirmDeleteFamily = 29;
 
-QPushButton* familyButton(const QString& text, const QString& name, QWidget* parent)
+QPushButton* familyButton(const QString& text, const QString& accessibleName, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
     button->setAutoDefault(false);
     return button;
 }
@@ -70,16 +72,29 @@ CGroupDlg::CGroupDlg(QWidget* parent, GroupEditor& editor)
     connect(buttons, &QDialogButtonBox::accepted, this, &CGroupDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* familiesBox = new QGroupBox(tr("&Families ..."), this);
+    m_familiesBox = new QGroupBox(tr("&Families ..."), this);
+    m_familiesBox->installEventFilter(this);
+    auto* familiesBox = m_familiesBox;
     m_families = new QListWidget(familiesBox);
     m_families->setObjectName(QStringLiteral("familyList"));
-    auto* add = familyButton(tr("A&dd"), QStringLiteral("familyAdd"), familiesBox);
-    auto* remove = familyButton(tr("De&lete"), QStringLiteral("familyDelete"), familiesBox);
-    auto* edit = familyButton(tr("&Edit"), QStringLiteral("familyEdit"), familiesBox);
+    m_families->setAccessibleName(tr("Families"));
+    m_families->installEventFilter(this);
+    m_families->setToolTip(tr("Insert adds, F2 renames and Delete deletes the selected family."));
+    // The focused list is framed, and its selection without the focus is grey, so that a keyboard
+    // user can tell where the focus is.
+    m_families->setStyleSheet(QStringLiteral("QListWidget { border: 2px solid palette(mid); }"
+                                             "QListWidget:focus { border: 2px solid palette(highlight); }"
+                                             "QListWidget::item:selected:!focus { background: palette(midlight);"
+                                             " color: palette(text); }"));
+    auto* add = familyButton(tr("A&dd"), tr("Add family"), QStringLiteral("familyAdd"), familiesBox);
+    auto* remove = familyButton(tr("De&lete"), tr("Delete family"), QStringLiteral("familyDelete"), familiesBox);
+    auto* edit = familyButton(tr("&Edit"), tr("Edit family"), QStringLiteral("familyEdit"), familiesBox);
     m_shepherdLabel = new QLabel(tr("Family s&hepherded by:"), familiesBox);
     m_shepherdLabel->setObjectName(QStringLiteral("shepherdLabel"));
     m_shepherd = new QComboBox(familiesBox);
     m_shepherd->setObjectName(QStringLiteral("shepherd"));
+    // On Linux a combo box is otherwise named by its current text, here often empty.
+    m_shepherd->setAccessibleName(tr("Family shepherded by"));
     // Sized for names as people have them: a very long one must not widen the dialog off the screen.
     m_shepherd->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_shepherd->setMinimumContentsLength(16);
@@ -103,6 +118,21 @@ CGroupDlg::CGroupDlg(QWidget* parent, GroupEditor& editor)
     layout->addLayout(top);
     layout->addWidget(familiesBox, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab follows the screen: the details, then the families, and OK and Cancel last.
+    QWidget* const order[] = {m_name,
+                              m_overseer,
+                              m_isServant,
+                              m_assistant,
+                              m_families,
+                              add,
+                              remove,
+                              edit,
+                              m_shepherd,
+                              buttons->button(QDialogButtonBox::Ok),
+                              buttons->button(QDialogButtonBox::Cancel)};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(add, &QPushButton::clicked, this, &CGroupDlg::addFamily);
     connect(remove, &QPushButton::clicked, this, &CGroupDlg::deleteFamily);
@@ -158,6 +188,7 @@ void CGroupDlg::shepherdChosen(int index)
 
 void CGroupDlg::addFamily()
 {
+    const ReturnFocus returnFocus;
     CEditTextDlg dialog(this, kFamilyPrompt);
     if (dialog.exec() == QDialog::Accepted)
         showFamilies(m_editor.addFamily(dialog.text()));
@@ -165,14 +196,16 @@ void CGroupDlg::addFamily()
 
 void CGroupDlg::deleteFamily()
 {
+    const ReturnFocus returnFocus;
     const int family = selectedFamily();
-    if (family < 0 || !Prompts::ask(this, ResourceSource::LoadString(kConfirmDeleteFamily)))
+    if (family < 0 || !Prompts::askDefaultNo(this, tr("Delete the family %1?").arg(m_editor.families().at(family))))
         return;
     showFamilies(m_editor.removeFamily(family));
 }
 
 void CGroupDlg::editFamily()
 {
+    const ReturnFocus returnFocus;
     const int family = selectedFamily();
     if (family < 0)
         return;
@@ -183,6 +216,32 @@ void CGroupDlg::editFamily()
     const int position = m_editor.renameFamily(family, dialog.text());
     if (position >= 0)
         showFamilies(position);
+}
+
+bool CGroupDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box's mnemonic would go to the control last focused in it; its heading names the list.
+    if (watched == m_familiesBox && event->type() == QEvent::Shortcut) {
+        m_families->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    if (watched == m_families && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Insert:
+            addFamily();
+            return true;
+        case Qt::Key_F2:
+            editFamily();
+            return true;
+        case Qt::Key_Delete:
+            deleteFamily();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CGroupDlg::accept()

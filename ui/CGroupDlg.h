@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +20,9 @@ public:
     CGroupDlg(QWidget* parent, GroupEditor& editor);
 
     void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void addFamily();
@@ -37,6 +41,7 @@ private:
     QLineEdit* m_overseer;
     QLineEdit* m_assistant;
     QCheckBox* m_isServant;
+    QGroupBox* m_familiesBox;
     QListWidget* m_families;
     QLabel* m_shepherdLabel;
     QComboBox* m_shepherd;

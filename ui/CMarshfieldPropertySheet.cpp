@@ -15,6 +15,7 @@
 #include "core/LanguageTable.h"
 #include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
+#include "platform/KnownFolders.h"
 #include "platform/TempFileName.h"
 #include "platform/UserMessages.h"
 #include "report/DataFolders.h"
@@ -171,7 +172,9 @@ void CMarshfieldPropertySheet::chooseLanguage(int number)
     // A choice that could not be stored would not survive the restart; the profile has said why.
     if (!StoreLanguageNumber(m_profile, number))
         return;
-    Prompts::tell(this, Prompts::Icon::Information, ResourceSource::LoadString(kRestartNotice));
+    // Said in the language chosen: the user may not read the one being left.
+    Prompts::tell(this, Prompts::Icon::Information,
+                  ResourceSource::LoadStringIn(number, kRestartNotice, KnownFolders::programDataFolder()));
     if (m_restart && m_restart())
         done(ProgramRestart::ExitCode);
 }
@@ -212,6 +215,7 @@ void CMarshfieldPropertySheet::showEvent(QShowEvent* event)
     const bool first = !m_shown;
     if (first) {
         m_shown = true;
+        FitWindowToScreen(this);
         RestoreWindowPlacement(m_profile, PlacementSection, this, false);
     }
     QDialog::showEvent(event);
@@ -242,6 +246,17 @@ void CMarshfieldPropertySheet::keyPressEvent(QKeyEvent* event)
         m_tabs->setCurrentIndex((m_tabs->currentIndex() + (back ? count - 1 : 1)) % count);
         event->accept();
         return;
+    }
+    // Enter presses the focused button, as Space does; no button here is a default one, so that
+    // Enter in a list or a box never presses a button elsewhere.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            button && button->window() == this && button->isEnabled()) {
+            button->click();
+            event->accept();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

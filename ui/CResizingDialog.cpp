@@ -22,8 +22,9 @@ void CResizingDialog::showEvent(QShowEvent* event)
 {
     if (!m_initialized && !event->spontaneous()) {
         m_initialized = true;
-        // The size the dialog opens at is the smallest it can be made.
-        setMinimumSize(size().expandedTo(minimumSizeHint()));
+        // The smallest size is what the layout needs, so it can be made smaller than it opens at
+        // and always fits the screen.
+        FitWindowToScreen(this);
         RestoreWindowPlacement(m_profile, m_windowId, this, true);
     }
     QDialog::showEvent(event);

@@ -4,8 +4,9 @@
 
 class AppProfile;
 
-// A dialog the user can resize by its frame or by the grip in its corner, never below the size
-// it first opens at, and which reopens where (and as maximised as) it was left.
+// A dialog the user can resize by its frame or by the grip in its corner, never below what its
+// layout needs, and which reopens where (and as maximised as) it was left, always inside the
+// screen.
 class CResizingDialog : public QDialog {
     Q_OBJECT
 public:

@@ -24,16 +24,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 enum StringNumber {
-    ConfirmDeleteGroup = 27,
     ConfirmMoveToTop = 30,
     GroupText = 31,
     ServantText = 32,
@@ -51,6 +53,56 @@ QString text(int number, const QString& value)
     return PrintfFormat(ResourceSource::LoadString(number), {value});
 }
 
+// A family's tick is its picture; the check state beside it is there for assistive technology and
+// the Space key, so no second check box is drawn.
+class TickAsPictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    }
+};
+
+// The groups tree, which says what to add while it holds no group.
+class GroupTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+    void setEmptyHint(const QString& hint)
+    {
+        m_emptyHint = hint;
+        setAccessibleDescription(hint);
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTreeWidget::paintEvent(event);
+        if (m_emptyHint.isEmpty())
+            return;
+        QRect below = viewport()->rect().adjusted(8, 8, -8, -8);
+        if (QTreeWidgetItem* last = topLevelItem(topLevelItemCount() - 1))
+            below.setTop(visualItemRect(last).bottom() + 8);
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(below, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyHint);
+    }
+
+private:
+    QString m_emptyHint;
+};
+
+// A label's text as a screen reader should say it: without its mnemonic mark and colon.
+QString spokenText(const QString& label)
+{
+    return QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+}
+
 } // namespace
 
 CShepherdingPage::CShepherdingPage(AppProfile& profile, Clock today, QWidget* parent)
@@ -65,13 +117,24 @@ CShepherdingPage::CShepherdingPage(AppProfile& profile, Clock today, QWidget* pa
 
 void CShepherdingPage::buildLayout()
 {
-    // A blank title makes the style leave the same room above the frame as above the titled box
-    // beside it, so both frames line up.
-    auto* groupsBox = new QGroupBox(QStringLiteral(" "), this);
-    groupsBox->setObjectName(QStringLiteral("groupsBox"));
-    m_tree = new QTreeWidget(groupsBox);
+    m_groupsBox = new QGroupBox(tr("Field Service &Groups ..."), this);
+    m_groupsBox->setObjectName(QStringLiteral("groupsBox"));
+    m_groupsBox->installEventFilter(this);
+    auto* groupsBox = m_groupsBox;
+    m_tree = new GroupTree(groupsBox);
     m_tree->setObjectName(QStringLiteral("groupTree"));
+    m_tree->setAccessibleName(tr("Field service groups"));
+    m_tree->setHeaderLabels({m_tree->accessibleName()});
     m_tree->setHeaderHidden(true);
+    m_tree->setItemDelegate(new TickAsPictureDelegate(m_tree));
+    m_tree->installEventFilter(this);
+    m_tree->setToolTip(tr("Space ticks or unticks a family; Enter edits the group."));
+    // The focused tree is framed, and its selection without the focus is grey, so that a keyboard
+    // user can tell where the focus is.
+    m_tree->setStyleSheet(QStringLiteral("QTreeWidget { border: 2px solid palette(mid); }"
+                                         "QTreeWidget:focus { border: 2px solid palette(highlight); }"
+                                         "QTreeWidget::item:selected:!focus { background: palette(midlight);"
+                                         " color: palette(text); }"));
     m_tree->setRootIsDecorated(true);
     m_tree->setUniformRowHeights(true);
     m_tree->setMouseTracking(true); // hot tracking
@@ -119,6 +182,9 @@ void CShepherdingPage::buildLayout()
     auto* perMonthLabel = new QLabel(tr("Families &per month:"), settings);
     startMonthLabel->setBuddy(m_startMonth);
     perMonthLabel->setBuddy(m_familiesPerMonth);
+    // On Linux a combo box is otherwise named by its current text, which says nothing of its role.
+    m_startMonth->setAccessibleName(spokenText(startMonthLabel->text()));
+    m_familiesPerMonth->setAccessibleName(spokenText(perMonthLabel->text()));
     auto* grid = new QGridLayout(settings);
     grid->addWidget(startMonthLabel, 0, 0, 1, 2);
     grid->addWidget(m_startMonth, 1, 0, 1, 2);
@@ -137,7 +203,12 @@ void CShepherdingPage::buildLayout()
     layout->addLayout(columns, 1);
     layout->addWidget(m_style);
 
+    // A combo box keeps Ctrl+Tab to itself; the page hands it on, so that it switches pages.
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->installEventFilter(this);
+
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &CShepherdingPage::selectionChanged);
+    connect(m_tree, &QTreeWidget::itemChanged, this, &CShepherdingPage::familyTickChanged);
     connect(m_familiesPerMonth, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_rota.setFamiliesPerMonthIndex(index);
         m_rota.SaveFamiliesPerMonth(m_profile);
@@ -162,6 +233,7 @@ void CShepherdingPage::initialize()
     for (const auto& [name, group] : m_rota.groups())
         insertGroup(group);
     m_root->setExpanded(true);
+    groupCountChanged();
 
     m_monthNames = MonthNames(ResourceSource::CurrentLanguage(), KnownFolders::programDataFolder());
     m_startMonth->addItems(m_monthNames);
@@ -231,11 +303,40 @@ QTreeWidgetItem* CShepherdingPage::addFamiliesItem(QTreeWidgetItem* groupItem, c
 
 QTreeWidgetItem* CShepherdingPage::addFamilyItem(QTreeWidgetItem* familiesItem, const FamilyEntry& family)
 {
-    auto* item = new QTreeWidgetItem(familiesItem, {family.name});
-    item->setIcon(0, Icons::treeImage(family.needsVisit ? Icons::Ticked : Icons::Unticked));
+    // Filled before it joins the tree, where each change would be reported (familyTickChanged).
+    auto* item = new QTreeWidgetItem({family.name});
     item->setData(0, kKindRole, static_cast<int>(ItemKind::Family));
     item->setData(0, kGroupRole, groupOf(familiesItem));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, family.needsVisit ? Qt::Checked : Qt::Unchecked);
+    item->setIcon(0, Icons::treeImage(family.needsVisit ? Icons::Ticked : Icons::Unticked));
+    familiesItem->addChild(item);
     return item;
+}
+
+void CShepherdingPage::familyTickChanged(QTreeWidgetItem* item)
+{
+    // Every change of an item comes here; only a family whose tick differs from the rota's mark
+    // is one the user (or a screen reader) ticked or unticked.
+    if (kindOf(item) != ItemKind::Family)
+        return;
+    const QString group = groupOf(item);
+    const int index = item->parent()->indexOfChild(item);
+    const FieldServiceGroup* owner = m_rota.group(group);
+    if (!owner || index < 0 || static_cast<size_t>(index) >= owner->families.size())
+        return;
+    const bool ticked = item->checkState(0) == Qt::Checked;
+    if (owner->families[static_cast<size_t>(index)].needsVisit != ticked)
+        m_rota.toggleNeedsVisit(group, index);
+    const QIcon picture = Icons::treeImage(ticked ? Icons::Ticked : Icons::Unticked);
+    if (item->icon(0).cacheKey() != picture.cacheKey())
+        item->setIcon(0, picture);
+}
+
+void CShepherdingPage::groupCountChanged()
+{
+    static_cast<GroupTree*>(m_tree)->setEmptyHint(
+        m_root->childCount() == 0 ? tr("Add a field service group with Add Group, then add its families.") : QString());
 }
 
 void CShepherdingPage::updateFamilyCount(QTreeWidgetItem* groupItem)
@@ -265,6 +366,13 @@ QTreeWidgetItem* CShepherdingPage::selected(ItemKind kind) const
     return item && kindOf(item) == kind ? item : nullptr;
 }
 
+QTreeWidgetItem* CShepherdingPage::selectedGroupToEdit() const
+{
+    if (QTreeWidgetItem* family = selected(ItemKind::Family))
+        return family->parent()->parent();
+    return selected(ItemKind::Group);
+}
+
 void CShepherdingPage::selectionChanged()
 {
     QTreeWidgetItem* item = m_tree->currentItem();
@@ -278,7 +386,7 @@ void CShepherdingPage::selectionChanged()
     m_moveToTop->setEnabled(isFamily);
     m_moveUp->setEnabled(isFamily && parent->indexOfChild(item) > 0);
     m_moveDown->setEnabled(isFamily && parent->indexOfChild(item) < parent->childCount() - 1);
-    m_editGroup->setEnabled(isGroup);
+    m_editGroup->setEnabled(isGroup || isFamily);
     m_deleteGroup->setEnabled(isGroup);
 }
 
@@ -296,13 +404,14 @@ void CShepherdingPage::addGroup()
     m_tree->setCurrentItem(item);
     item->setExpanded(true);
     familiesItemOf(item)->setExpanded(true);
+    groupCountChanged();
     m_rota.SaveGroups(m_profile);
 }
 
 void CShepherdingPage::editGroup()
 {
     const ReturnFocus returnFocus;
-    QTreeWidgetItem* item = selected(ItemKind::Group);
+    QTreeWidgetItem* item = selectedGroupToEdit();
     if (!item)
         return;
     const QString name = groupOf(item);
@@ -315,6 +424,8 @@ void CShepherdingPage::editGroup()
         return;
     // The item keeps its place among the groups, even under a new name.
     const FieldServiceGroup& group = *m_rota.group(edited.name);
+    if (m_tree->currentItem() && m_tree->currentItem()->parent() == familiesItemOf(item))
+        m_tree->setCurrentItem(item);
     fillGroupItem(item, group);
     delete familiesItemOf(item);
     addFamiliesItem(item, group)->setExpanded(true);
@@ -338,6 +449,7 @@ void CShepherdingPage::importNames()
     NameLists::ApplyGroups(m_rota, *plan);
     for (const FieldServiceGroup& made : plan->newGroups)
         insertGroup(*m_rota.group(made.name));
+    groupCountChanged();
     for (const auto& [name, families] : plan->addedTo) {
         QTreeWidgetItem* item = groupItemNamed(name);
         const bool expanded = familiesItemOf(item)->isExpanded();
@@ -357,10 +469,11 @@ void CShepherdingPage::deleteGroup()
 {
     const ReturnFocus returnFocus;
     QTreeWidgetItem* item = selected(ItemKind::Group);
-    if (!item || !Prompts::ask(this, ResourceSource::LoadString(ConfirmDeleteGroup)))
+    if (!item || !Prompts::askDefaultNo(this, tr("Delete the group %1?").arg(groupOf(item))))
         return;
     m_rota.removeGroup(groupOf(item));
     delete item;
+    groupCountChanged();
     m_rota.SaveGroups(m_profile);
 }
 
@@ -394,11 +507,35 @@ void CShepherdingPage::toggleNeedsVisit()
     QTreeWidgetItem* item = selected(ItemKind::Family);
     if (!item)
         return;
-    const QString group = groupOf(item);
-    const int index = item->parent()->indexOfChild(item);
-    m_rota.toggleNeedsVisit(group, index);
-    const bool needsVisit = m_rota.group(group)->families[static_cast<size_t>(index)].needsVisit;
-    item->setIcon(0, Icons::treeImage(needsVisit ? Icons::Ticked : Icons::Unticked));
+    // The rota follows the tick (familyTickChanged).
+    item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+bool CShepherdingPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box's mnemonic would go to the control last focused in it; its heading names the tree.
+    if (watched == m_groupsBox && event->type() == QEvent::Shortcut) {
+        m_tree->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool controlTab =
+        (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier);
+    if (controlTab && qobject_cast<QComboBox*>(watched)) {
+        QKeyEvent handedOn(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                           static_cast<ushort>(key->count()));
+        QApplication::sendEvent(this, &handedOn);
+        return true;
+    }
+    if (watched == m_tree && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (m_editGroup->isEnabled() && selectedGroupToEdit())
+            editGroup();
+        return true; // nothing else in the tree to confirm
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CShepherdingPage::moveFamilyItem(QTreeWidgetItem* item, int to)

@@ -9,6 +9,7 @@
 
 class AppProfile;
 class QComboBox;
+class QGroupBox;
 class QPushButton;
 class StylePicker;
 class QTreeWidget;
@@ -42,6 +43,9 @@ public slots:
     void importNames();
     void exportNames();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class ItemKind { Root, Group, Overseer, Assistant, Families, Family };
 
@@ -55,6 +59,10 @@ private:
     QTreeWidgetItem* groupItemNamed(const QString& name) const;
     QTreeWidgetItem* familiesItemOf(QTreeWidgetItem* groupItem) const;
     QTreeWidgetItem* selected(ItemKind kind) const;
+    // The group item of the selected group or family; nullptr for any other item.
+    QTreeWidgetItem* selectedGroupToEdit() const;
+    void familyTickChanged(QTreeWidgetItem* item);
+    void groupCountChanged();
     static ItemKind kindOf(const QTreeWidgetItem* item);
     static QString groupOf(const QTreeWidgetItem* item);
     void selectionChanged();
@@ -65,6 +73,7 @@ private:
     ShepherdingRota m_rota;
     QStringList m_monthNames;
 
+    QGroupBox* m_groupsBox = nullptr;
     QTreeWidget* m_tree = nullptr;
     QTreeWidgetItem* m_root = nullptr;
     QPushButton* m_addGroup = nullptr;

@@ -68,12 +68,13 @@ Prompts* Prompts::install(Prompts* prompts)
 
 Prompts::Answer DialogPrompts::message(QWidget* parent, Icon icon, const QString& text, Buttons buttons)
 {
-    const QMessageBox::StandardButtons shown = buttons == Buttons::YesNo      ? QMessageBox::Yes | QMessageBox::No
+    const bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo;
+    const QMessageBox::StandardButtons shown = yesNo                          ? QMessageBox::Yes | QMessageBox::No
                                                : buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                                               : QMessageBox::Ok;
     QMessageBox box(boxIcon(icon), programName(), text, shown, parent ? parent : QApplication::activeWindow());
-    if (buttons == Buttons::YesNo)
-        box.setDefaultButton(QMessageBox::Yes);
+    if (yesNo)
+        box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
     const int result = box.exec();
     switch (buttons) {
     case Buttons::Ok:
@@ -81,6 +82,7 @@ Prompts::Answer DialogPrompts::message(QWidget* parent, Icon icon, const QString
     case Buttons::OkCancel:
         return result == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         break;
     }
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -12,7 +12,9 @@ class QWidget;
 class Prompts {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
-    enum class Buttons { Ok, YesNo, OkCancel };
+    // YesNoDefaultNo: for questions where Yes does something that cannot be undone or is rarely
+    // meant, so that Enter pressed out of habit answers No.
+    enum class Buttons { Ok, YesNo, OkCancel, YesNoDefaultNo };
     enum class Answer { Ok, Yes, No, Cancel };
 
     virtual ~Prompts() = default;
@@ -55,6 +57,10 @@ public:
     static bool ask(QWidget* parent, const QString& question)
     {
         return current().message(parent, Icon::Question, question, Buttons::YesNo) == Answer::Yes;
+    }
+    static bool askDefaultNo(QWidget* parent, const QString& question)
+    {
+        return current().message(parent, Icon::Question, question, Buttons::YesNoDefaultNo) == Answer::Yes;
     }
 };
 

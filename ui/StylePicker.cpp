@@ -23,10 +23,13 @@ StylePicker::StylePicker(const QString& importPrefix, QWidget* parent)
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_combo->setMinimumContentsLength(24);
     label->setBuddy(m_combo);
+    // On Linux a combo box is otherwise named by its current text, which says nothing of its role.
+    m_combo->setAccessibleName(tr("Style"));
     m_import = new QToolButton(this);
     m_import->setObjectName(QStringLiteral("importTemplates"));
     m_import->setIcon(Icons::importTemplate());
     m_import->setToolTip(tr("Import report templates"));
+    m_import->setAccessibleName(m_import->toolTip());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);

@@ -33,6 +33,13 @@ QScreen* nearestScreen(const QPoint& point)
     return nearest;
 }
 
+QScreen* screenOf(const QWidget* window)
+{
+    if (QScreen* at = QGuiApplication::screenAt(window->frameGeometry().center()))
+        return at;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
 int showCmdOf(const QWidget* window)
 {
     if (window->isMinimized())
@@ -67,6 +74,8 @@ void RestoreWindowPlacement(const AppProfile& profile, const QString& section, Q
         const QRect target = PlacementToRestore(stored, screen->geometry(), screen->availableGeometry());
         window->move(target.topLeft());
         window->resize(target.size().expandedTo(window->minimumSize()));
+        // The stored rectangle leaves out the frame, which must fit as well.
+        FitWindowToScreen(window);
     } else {
         Prompts::tell(window, Prompts::Icon::None, QStringLiteral("GetMonitorInfo failed"));
     }
@@ -83,4 +92,20 @@ void RestoreWindowPlacement(const AppProfile& profile, const QString& section, Q
         window->setWindowState(Qt::WindowNoState);
         break;
     }
+}
+
+void FitWindowToScreen(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    const QSize minimum = MinimumSizeWithin(window->minimumSize(), area.size() - frameExtra);
+    // Set only when lowered: otherwise the layout keeps deciding it (pages made later included).
+    if (minimum != window->minimumSize())
+        window->setMinimumSize(minimum);
+    const QRect frame = FitIntoArea(QRect(window->frameGeometry().topLeft(), window->size() + frameExtra), area);
+    window->resize(frame.size() - frameExtra);
+    window->move(frame.topLeft());
 }

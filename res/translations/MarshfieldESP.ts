@@ -84,6 +84,10 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
         <source>Enter Text</source>
         <translation>Introducir texto</translation>
     </message>
+    <message>
+        <source>Type a name, or press Cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CElderlyInfirmPage</name>
@@ -96,36 +100,12 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
         <translation>&amp;Añadir</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
         <source>Ed&amp;it</source>
         <translation>E&amp;ditar</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>&amp;Elders ...</source>
-        <translation>An&amp;cianos ...</translation>
-    </message>
-    <message>
         <source>P&amp;ublishers ...</source>
         <translation>&amp;Publicadores ...</translation>
-    </message>
-    <message>
-        <source>Report &amp;Settings ...</source>
-        <translation>Configuración del in&amp;forme ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
@@ -146,6 +126,74 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     <message>
         <source>Yea&amp;r:</source>
         <translation>A&amp;ño:</translation>
+    </message>
+    <message>
+        <source>Add the elders and the publishers they visit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elder&amp;s ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation type="unfinished">&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Add elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished">&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">E&amp;ditar</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Settin&amp;gs ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already in the list. Add %2 as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -193,6 +241,34 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     <message>
         <source>Family s&amp;hepherded by:</source>
         <translation>Familia &amp;pastoreada por:</translation>
+    </message>
+    <message>
+        <source>Families</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family shepherded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the family %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -325,6 +401,14 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     <message>
         <source>Family:</source>
         <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished">Familia</translation>
+    </message>
+    <message>
+        <source>Field service group to move to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -473,6 +557,26 @@ No se ha podido abrir ningún programa de correo electrónico; adjunte el archiv
     <message>
         <source>Families &amp;per month:</source>
         <translation>Familias &amp;por mes:</translation>
+    </message>
+    <message>
+        <source>Field Service &amp;Groups ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field service groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space ticks or unticks a family; Enter edits the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a field service group with Add Group, then add its families.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the group %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -658,6 +762,13 @@ No se ha importado nada.</translation>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
@@ -709,6 +820,21 @@ No se ha importado nada.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>No se ha podido maquetar el informe para imprimirlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplates</name>
+    <message>
+        <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -804,6 +930,10 @@ No se ha importado nada.</translation>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
         <translation>No se ha restaurado nada, porque antes no se ha podido guardar la configuración actual.</translation>
+    </message>
+    <message>
+        <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1341,10 @@ Would you like to download the new version now?</source>
         <source>Import report templates</source>
         <translation>Importar plantillas de informe</translation>
     </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1280,6 +1414,16 @@ Would you like to download the new version now?</source>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>La actualización se ha descargado, pero no se ha instalado: %1. Solo se instala la versión que se ofrecía, y solo si es más reciente que la versión en ejecución, así que se ha eliminado.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>The update has been downloaded and checked, but no program here opens Debian packages. It is %1.
+
+To install it, open a terminal and type:
+sudo apt install %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

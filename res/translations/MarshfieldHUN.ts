@@ -84,6 +84,10 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
         <source>Enter Text</source>
         <translation>Szöveg megadása</translation>
     </message>
+    <message>
+        <source>Type a name, or press Cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CElderlyInfirmPage</name>
@@ -96,36 +100,12 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
         <translation>&amp;Hozzáadás</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Hozzáadás</translation>
-    </message>
-    <message>
         <source>Ed&amp;it</source>
         <translation>Sz&amp;erkesztés</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Szerkesztés</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Törlés</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Törlés</translation>
-    </message>
-    <message>
-        <source>&amp;Elders ...</source>
-        <translation>&amp;Vének ...</translation>
-    </message>
-    <message>
         <source>P&amp;ublishers ...</source>
         <translation>Hí&amp;rnökök ...</translation>
-    </message>
-    <message>
-        <source>Report &amp;Settings ...</source>
-        <translation>&amp;Jelentés beállításai ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
@@ -146,6 +126,74 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <message>
         <source>Yea&amp;r:</source>
         <translation>&amp;Év:</translation>
+    </message>
+    <message>
+        <source>Add the elders and the publishers they visit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elder&amp;s ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation type="unfinished">&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Add elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished">&amp;Hozzáadás</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">Sz&amp;erkesztés</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Settin&amp;gs ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already in the list. Add %2 as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -193,6 +241,34 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <message>
         <source>Family s&amp;hepherded by:</source>
         <translation>A családot &amp;pásztorolja:</translation>
+    </message>
+    <message>
+        <source>Families</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family shepherded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the family %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -325,6 +401,14 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <message>
         <source>Family:</source>
         <translation>Család:</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished">Család</translation>
+    </message>
+    <message>
+        <source>Field service group to move to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -472,6 +556,26 @@ Egyetlen levelezőprogramot sem sikerült megnyitni; csatolja a fájlt egy üzen
     <message>
         <source>Families &amp;per month:</source>
         <translation>Családok ha&amp;vonta:</translation>
+    </message>
+    <message>
+        <source>Field Service &amp;Groups ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field service groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space ticks or unticks a family; Enter edits the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a field service group with Add Group, then add its families.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the group %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -657,6 +761,13 @@ Nem történt importálás.</translation>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
@@ -708,6 +819,21 @@ Nem történt importálás.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>A jelentést nem sikerült nyomtatáshoz tördelni.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplates</name>
+    <message>
+        <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -803,6 +929,10 @@ Nem történt importálás.</translation>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
         <translation>Semmi sem lett visszaállítva, mert a jelenlegi beállításokat nem sikerült előbb elmenteni.</translation>
+    </message>
+    <message>
+        <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1340,10 @@ Szeretné most letölteni az új verziót?</translation>
         <source>Import report templates</source>
         <translation>Jelentéssablonok importálása</translation>
     </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1279,6 +1413,16 @@ Szeretné most letölteni az új verziót?</translation>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>A frissítés letöltődött, de nem települt: %1. Csak a felkínált verzió települ, és csak akkor, ha újabb a futó verziónál, ezért törlődött.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>The update has been downloaded and checked, but no program here opens Debian packages. It is %1.
+
+To install it, open a terminal and type:
+sudo apt install %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

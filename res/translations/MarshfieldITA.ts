@@ -84,6 +84,10 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
         <source>Enter Text</source>
         <translation>Inserisci testo</translation>
     </message>
+    <message>
+        <source>Type a name, or press Cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CElderlyInfirmPage</name>
@@ -96,36 +100,12 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
         <translation>&amp;Aggiungi</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
         <source>Ed&amp;it</source>
         <translation>Mo&amp;difica</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Elimina</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>&amp;Elders ...</source>
-        <translation>A&amp;nziani ...</translation>
-    </message>
-    <message>
         <source>P&amp;ublishers ...</source>
         <translation>&amp;Proclamatori ...</translation>
-    </message>
-    <message>
-        <source>Report &amp;Settings ...</source>
-        <translation>Impo&amp;stazioni report ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
@@ -146,6 +126,74 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     <message>
         <source>Yea&amp;r:</source>
         <translation>Anno di ini&amp;zio:</translation>
+    </message>
+    <message>
+        <source>Add the elders and the publishers they visit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elder&amp;s ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation type="unfinished">&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Add elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished">&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">Mo&amp;difica</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Settin&amp;gs ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already in the list. Add %2 as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -193,6 +241,34 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     <message>
         <source>Family s&amp;hepherded by:</source>
         <translation>Visita &amp;pastorale a cura di:</translation>
+    </message>
+    <message>
+        <source>Families</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family shepherded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the family %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -325,6 +401,14 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     <message>
         <source>Family:</source>
         <translation>Famiglia:</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished">Famiglia</translation>
+    </message>
+    <message>
+        <source>Field service group to move to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -473,6 +557,26 @@ Non è stato possibile aprire un programma di posta elettronica; allega il file 
     <message>
         <source>Families &amp;per month:</source>
         <translation>Famiglie &amp;per mese:</translation>
+    </message>
+    <message>
+        <source>Field Service &amp;Groups ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field service groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space ticks or unticks a family; Enter edits the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a field service group with Add Group, then add its families.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the group %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -658,6 +762,13 @@ Non è stato importato nulla.</translation>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
@@ -709,6 +820,21 @@ Non è stato importato nulla.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Impossibile impaginare il report per la stampa.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplates</name>
+    <message>
+        <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -804,6 +930,10 @@ Non è stato importato nulla.</translation>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
         <translation>Non è stato ripristinato nulla, perché prima non è stato possibile salvare le impostazioni attuali.</translation>
+    </message>
+    <message>
+        <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1341,10 @@ Vuoi scaricare la nuova versione adesso?</translation>
         <source>Import report templates</source>
         <translation>Importa modelli di report</translation>
     </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1280,6 +1414,16 @@ Vuoi scaricare la nuova versione adesso?</translation>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>L&apos;aggiornamento è stato scaricato ma non installato: %1. Viene installata solo la versione offerta, e solo se è più recente di quella in esecuzione, quindi è stato eliminato.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>The update has been downloaded and checked, but no program here opens Debian packages. It is %1.
+
+To install it, open a terminal and type:
+sudo apt install %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,10 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
         <source>Enter Text</source>
         <translation>Shkruani tekstin</translation>
     </message>
+    <message>
+        <source>Type a name, or press Cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CElderlyInfirmPage</name>
@@ -96,36 +100,12 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
         <translation>&amp;Shto</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Shto</translation>
-    </message>
-    <message>
         <source>Ed&amp;it</source>
         <translation>&amp;Përpuno</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Përpuno</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Fshi</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Fshi</translation>
-    </message>
-    <message>
-        <source>&amp;Elders ...</source>
-        <translation>Pl&amp;eqtë ...</translation>
-    </message>
-    <message>
         <source>P&amp;ublishers ...</source>
         <translation>L&amp;ajmëtarët ...</translation>
-    </message>
-    <message>
-        <source>Report &amp;Settings ...</source>
-        <translation>Cilësimet e &amp;raportit ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
@@ -146,6 +126,74 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     <message>
         <source>Yea&amp;r:</source>
         <translation>Vi&amp;ti:</translation>
+    </message>
+    <message>
+        <source>Add the elders and the publishers they visit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elder&amp;s ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation type="unfinished">&amp;Fshi</translation>
+    </message>
+    <message>
+        <source>Add elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished">Sh&amp;to</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Përpuno</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Settin&amp;gs ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already in the list. Add %2 as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -193,6 +241,34 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     <message>
         <source>Family s&amp;hepherded by:</source>
         <translation>Familjen e &amp;viziton:</translation>
+    </message>
+    <message>
+        <source>Families</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family shepherded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the family %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -325,6 +401,14 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     <message>
         <source>Family:</source>
         <translation>Familja:</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished">Familja</translation>
+    </message>
+    <message>
+        <source>Field service group to move to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -473,6 +557,26 @@ Nuk u hap dot asnjë program emaili; bashkëngjiteni skedarin në një mesazh te
     <message>
         <source>Families &amp;per month:</source>
         <translation>Familje për m&amp;uaj:</translation>
+    </message>
+    <message>
+        <source>Field Service &amp;Groups ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field service groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space ticks or unticks a family; Enter edits the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a field service group with Add Group, then add its families.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the group %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -658,6 +762,13 @@ Nuk u importua asgjë.</translation>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
@@ -709,6 +820,21 @@ Nuk u importua asgjë.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Raporti nuk u faqos dot për shtyp.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplates</name>
+    <message>
+        <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -804,6 +930,10 @@ Nuk u importua asgjë.</translation>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
         <translation>Nuk u rikthye asgjë, sepse cilësimet e tanishme nuk u ruajtën dot më parë.</translation>
+    </message>
+    <message>
+        <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1341,10 @@ Doni ta shkarkoni tani?</translation>
         <source>Import report templates</source>
         <translation>Importo shabllone raportesh</translation>
     </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1280,6 +1414,16 @@ Doni ta shkarkoni tani?</translation>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Përditësimi u shkarkua, por nuk u instalua: %1. Instalohet vetëm versioni që u ofrua, dhe vetëm nëse është më i ri se versioni që po punon, ndaj u fshi.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>The update has been downloaded and checked, but no program here opens Debian packages. It is %1.
+
+To install it, open a terminal and type:
+sudo apt install %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,10 @@ Changes you make now will be lost when you close it.</source>
         <source>Enter Text</source>
         <translation>Введіть текст</translation>
     </message>
+    <message>
+        <source>Type a name, or press Cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CElderlyInfirmPage</name>
@@ -96,36 +100,12 @@ Changes you make now will be lost when you close it.</source>
         <translation>Дод&amp;ати</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Додати</translation>
-    </message>
-    <message>
         <source>Ed&amp;it</source>
         <translation>&amp;Редагувати</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Редагувати</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>В&amp;илучити</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Вилучити</translation>
-    </message>
-    <message>
-        <source>&amp;Elders ...</source>
-        <translation>&amp;Старійшини ...</translation>
-    </message>
-    <message>
         <source>P&amp;ublishers ...</source>
         <translation>В&amp;існики ...</translation>
-    </message>
-    <message>
-        <source>Report &amp;Settings ...</source>
-        <translation>Налаштування &amp;звіту ...</translation>
     </message>
     <message>
         <source>Starting &amp;month:</source>
@@ -146,6 +126,74 @@ Changes you make now will be lost when you close it.</source>
     <message>
         <source>Yea&amp;r:</source>
         <translation>Рік п&amp;очатку:</translation>
+    </message>
+    <message>
+        <source>Add the elders and the publishers they visit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elder&amp;s ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation type="unfinished">В&amp;илучити</translation>
+    </message>
+    <message>
+        <source>Add elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete elder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation type="unfinished">Дод&amp;ати</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Редагувати</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Settin&amp;gs ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already in the list. Add %2 as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -193,6 +241,34 @@ Changes you make now will be lost when you close it.</source>
     <message>
         <source>Family s&amp;hepherded by:</source>
         <translation>Сім’ю &amp;відвідує:</translation>
+    </message>
+    <message>
+        <source>Families</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family shepherded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the family %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -325,6 +401,14 @@ Changes you make now will be lost when you close it.</source>
     <message>
         <source>Family:</source>
         <translation>Сім’я:</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation type="unfinished">Сім’я</translation>
+    </message>
+    <message>
+        <source>Field service group to move to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -474,6 +558,26 @@ No e-mail program could be opened; attach the file to a message in the program y
     <message>
         <source>Families &amp;per month:</source>
         <translation>&amp;Кількість сімей на місяць:</translation>
+    </message>
+    <message>
+        <source>Field Service &amp;Groups ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field service groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space ticks or unticks a family; Enter edits the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a field service group with Add Group, then add its families.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the group %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -659,6 +763,13 @@ Nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RenderWatchdog</name>
     <message>
         <source>The report template took longer than %1 seconds and was stopped.</source>
@@ -710,6 +821,21 @@ Nothing was imported.</source>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Не вдалося підготувати звіт до друку.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplates</name>
+    <message>
+        <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -805,6 +931,10 @@ Nothing was imported.</source>
     <message>
         <source>Nothing was restored, because the present settings could not be saved first.</source>
         <translation>Нічого не відновлено, бо спершу не вдалося зберегти поточні налаштування.</translation>
+    </message>
+    <message>
+        <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1342,10 @@ Would you like to download the new version now?</source>
         <source>Import report templates</source>
         <translation>Імпортувати шаблони звітів</translation>
     </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1281,6 +1415,16 @@ Would you like to download the new version now?</source>
     <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Оновлення завантажено, але не встановлено: %1. Встановлюється лише запропонована версія і лише тоді, коли вона новіша за запущену, тому його вилучено.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCommand</name>
+    <message>
+        <source>The update has been downloaded and checked, but no program here opens Debian packages. It is %1.
+
+To install it, open a terminal and type:
+sudo apt install %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

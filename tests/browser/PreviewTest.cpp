@@ -4,10 +4,12 @@
 #include "ui/CMarshfieldPropertySheet.h"
 
 #include <QDesktopServices>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 
 #include <memory>
@@ -136,6 +138,89 @@ TEST_F(PreviewTest, PrintPreviewShowsThePagesToPrint)
         waitUntil([&] { return printed; });
     });
     EXPECT_EQ(pages, 1);
+}
+
+namespace {
+
+// Presses `key` where the focus is, as the keyboard would.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeModalWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+} // namespace
+
+TEST_F(PreviewTest, CtrlKeysZoomTheReportAndEscapeClosesIt)
+{
+    storeElderlyRota();
+    auto sheet = openSheet();
+    bool closedByEscape = false;
+    preview(*sheet, [&](CReportPreviewDlg* dialog) {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // The focus inside the report, where the page sees the keys first.
+        dialog->browser()->view()->setFocus();
+        ASSERT_TRUE(waitUntil([] { return QApplication::focusWidget() != nullptr; }));
+        const struct {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            double zoom;
+        } steps[] = {
+            {Qt::Key_Plus, Qt::ControlModifier, 1.1},  {Qt::Key_Equal, Qt::ControlModifier, 1.25},
+            {Qt::Key_Minus, Qt::ControlModifier, 1.1}, {Qt::Key_0, Qt::ControlModifier, 1.0},
+            {Qt::Key_Minus, Qt::ControlModifier, 0.9},
+        };
+        for (const auto& step : steps) {
+            press(step.key, step.modifiers);
+            EXPECT_NEAR(dialog->zoomFactor(), step.zoom, 0.001) << step.key;
+        }
+        press(Qt::Key_Escape);
+        closedByEscape = waitUntil([dialog] { return !dialog->isVisible(); });
+    });
+    EXPECT_TRUE(closedByEscape);
+}
+
+TEST_F(PreviewTest, ThePrintPreviewIsUsableFromTheKeyboard)
+{
+    storeElderlyRota();
+    auto sheet = openSheet();
+    QStringList reachedByTab;
+    bool printDialogShown = false;
+    bool closedByEscape = false;
+    preview(*sheet, [&](CReportPreviewDlg* dialog) {
+        whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* print) {
+            // The offscreen platform does not always hand activation to a second modal window.
+            QApplication::setActiveWindow(print);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(print));
+            for (int i = 0; i < 60; ++i) {
+                if (auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+                    button && button->defaultAction())
+                    reachedByTab.append(button->defaultAction()->text());
+                press(Qt::Key_Tab);
+            }
+            whenShown<QPrintDialog>([&](QPrintDialog* printDialog) {
+                printDialogShown = true;
+                printDialog->reject();
+            });
+            press(Qt::Key_P, Qt::ControlModifier);
+            waitUntil([&] { return printDialogShown; });
+            QApplication::setActiveWindow(print);
+            press(Qt::Key_Escape);
+            closedByEscape = waitUntil([print] { return !print->isVisible(); });
+            if (!closedByEscape)
+                print->reject();
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("printPreviewButton")), Qt::LeftButton);
+        waitUntil([&] { return closedByEscape || printDialogShown; });
+        waitUntil([&] { return QApplication::activeModalWidget() == dialog; });
+    });
+    EXPECT_TRUE(reachedByTab.contains(QStringLiteral("Print"))) << reachedByTab.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(reachedByTab.contains(QStringLiteral("Page setup")))
+        << reachedByTab.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(printDialogShown);
+    EXPECT_TRUE(closedByEscape);
 }
 
 TEST_F(PreviewTest, AnyCharactersInTheDataFolderPath)
@@ -322,6 +407,16 @@ TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
         }
     }
     EXPECT_TRUE(reportFiles().isEmpty());
+
+    // Without an option the suffix decides.
+    QProcess bySuffix;
+    bySuffix.start(QStringLiteral(MARSHFIELD_EXECUTABLE), {QStringLiteral("export"), QStringLiteral("elderly"),
+                                                           QStringLiteral("-o"), path(QStringLiteral("schedule.PDF"))});
+    ASSERT_TRUE(bySuffix.waitForFinished(60000));
+    EXPECT_EQ(bySuffix.exitCode(), 0) << bySuffix.readAllStandardError().constData();
+    QFile pdf(path(QStringLiteral("schedule.PDF")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
     // A failed one says why, in its own words only.
     writeFile(QStringLiteral("data/Marshfield/ElderlyInfirm-Schedule-Broken.xsl"), "<xsl:stylesheet>");

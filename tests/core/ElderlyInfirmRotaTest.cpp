@@ -120,6 +120,24 @@ TEST_F(ElderlyInfirmRotaTest, AddRenameAndRemoveKeepTheListSorted)
     EXPECT_EQ(rota.removeElder(0), -1);
 }
 
+TEST_F(ElderlyInfirmRotaTest, NamesAreKeptWithoutSurroundingBlanksAndRenamesJudgeTheSameNameSo)
+{
+    ElderlyInfirmRota rota = loaded();
+    EXPECT_EQ(rota.addElder(QStringLiteral("  Robert Hughes \t")), 0);
+    EXPECT_EQ(rota.addPublisher(QStringLiteral(" Evans ")), 0);
+    EXPECT_EQ(rota.addElder(QStringLiteral("Adams")), 0);
+    EXPECT_EQ(rota.elders(), names({"Adams", "Robert Hughes"}));
+    EXPECT_EQ(rota.publishers(), names({"Evans"}));
+    EXPECT_EQ(rota.startingPublisherChoices(), names({"Evans"}));
+
+    EXPECT_EQ(rota.renameElder(0, QStringLiteral(" robert HUGHES ")), -1);
+    EXPECT_EQ(rota.renameElder(1, QStringLiteral("Robert Hughes  ")), -1);
+    EXPECT_EQ(rota.renameElder(0, QStringLiteral("   ")), -1);
+    EXPECT_EQ(rota.renamePublisher(0, QStringLiteral("  Evans Jr. ")), 0);
+    EXPECT_EQ(rota.elders(), names({"Adams", "Robert Hughes"}));
+    EXPECT_EQ(rota.publishers(), names({"Evans Jr."}));
+}
+
 TEST_F(ElderlyInfirmRotaTest, AShrunkListKeepsItsOldEntriesButLoadsOnlyTheCount)
 {
     ElderlyInfirmRota rota = loaded();

@@ -84,3 +84,47 @@ TEST_F(WindowPlacementRulesTest, IncompletePlacementsAreNotRestoredAndEntriesRou
     EXPECT_EQ(back.bottom, 500);
     EXPECT_EQ(back.showCmd, StoredPlacement::Maximized);
 }
+
+TEST_F(WindowPlacementRulesTest, ARestoredWindowIsClampedToTheWorkArea)
+{
+    // 1366 × 768 at 125 %, task bar at the bottom.
+    const QRect monitor(0, 0, 1093, 614);
+    const QRect work(0, 0, 1093, 580);
+    const struct {
+        StoredPlacement stored;
+        QRect expected;
+    } cases[] = {
+        {{100, 50, 100 + 1600, 50 + 1000, StoredPlacement::Normal}, QRect(0, 0, 1093, 580)}, // wider and taller
+        {{500, 300, 500 + 900, 300 + 640, StoredPlacement::Normal}, QRect(193, 0, 900, 580)},
+        {{800, 400, 800 + 400, 400 + 300, StoredPlacement::Normal}, QRect(693, 280, 400, 300)}, // past the corner
+        {{-400, 100, -400 + 2000, 100 + 300, StoredPlacement::Normal}, QRect(0, 0, 1093, 300)},
+        {{10, 20, 10 + 400, 20 + 300, StoredPlacement::Normal}, QRect(10, 20, 400, 300)}, // fits: unchanged
+    };
+    for (const auto& c : cases) {
+        const QRect restored = PlacementToRestore(c.stored, monitor, work);
+        EXPECT_EQ(restored, c.expected) << c.stored.left << "," << c.stored.top;
+        EXPECT_TRUE(work.contains(restored));
+    }
+}
+
+TEST_F(WindowPlacementRulesTest, FittingIntoAnAreaAndMinimumSizes)
+{
+    const QRect area(60, 40, 960, 500);
+    const struct {
+        QRect window;
+        QRect expected;
+    } fits[] = {
+        {QRect(0, -30, 900, 640), QRect(60, 40, 900, 500)}, // title bar above the screen
+        {QRect(500, 100, 820, 500), QRect(200, 40, 820, 500)},
+        {QRect(100, 100, 300, 200), QRect(100, 100, 300, 200)},
+        {QRect(-5000, 9000, 5000, 5000), QRect(60, 40, 960, 500)},
+    };
+    for (const auto& f : fits)
+        EXPECT_EQ(FitIntoArea(f.window, area), f.expected) << f.window.x() << "," << f.window.y();
+    EXPECT_EQ(FitIntoArea(QRect(5, 5, 50, 50), QRect()), QRect(5, 5, 50, 50));
+
+    EXPECT_EQ(MinimumSizeWithin(QSize(810, 345), QSize(960, 500)), QSize(810, 345));
+    EXPECT_EQ(MinimumSizeWithin(QSize(900, 640), QSize(960, 500)), QSize(900, 500));
+    EXPECT_EQ(MinimumSizeWithin(QSize(1200, 640), QSize(1093, 614)), QSize(1093, 614));
+    EXPECT_EQ(MinimumSizeWithin(QSize(300, 200), QSize()), QSize(300, 200));
+}

@@ -1,13 +1,22 @@
+#include "AccessibleTree.h"
 #include "UiFixture.h"
 
 #include "ui/CEditTextDlg.h"
 #include "ui/CElderlyInfirmPage.h"
+#include "ui/CMarshfieldPropertySheet.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -78,8 +87,64 @@ protected:
             m_profile.WriteProfileString(section, numberedName(stem, i), list[i]);
     }
 
+    // The main window on the Elderly & Infirm page, active so that the keyboard reaches it.
+    void openSheet()
+    {
+        m_sheet = std::make_unique<CMarshfieldPropertySheet>(m_profile, [] { return QDate(2025, 3, 14); });
+        m_sheet->show();
+        m_sheet->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_sheet.get()));
+        m_pageInSheet = m_sheet->elderlyInfirmPage();
+    }
+    template <class T>
+    T* inSheet(const char* name) const
+    {
+        T* widget = m_sheet->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // Keys go where the user's would: to the widget with the focus in the active window. A closed
+    // prompt leaves no window active on the offscreen platform, so the sheet is made active again.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (m_sheet && !m_sheet->isActiveWindow()) {
+            m_sheet->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_sheet.get()));
+        }
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+    // The control with the focus, by the name a test knows it by (a spin box's inner edit is the
+    // spin box).
+    static QString focusedControl()
+    {
+        QWidget* widget = QApplication::focusWidget();
+        while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith(QStringLiteral("qt_"))))
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QString();
+    }
+    // Types into the text prompt when it opens and confirms with Enter.
+    static void typeIntoPrompt(const QString& text)
+    {
+        whenShown<CEditTextDlg>([text](CEditTextDlg* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("text"));
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    }
+
     std::unique_ptr<CElderlyInfirmPage> m_page;
+    std::unique_ptr<CMarshfieldPropertySheet> m_sheet;
+    CElderlyInfirmPage* m_pageInSheet = nullptr;
 };
+
+// The letters marked with "&" in a text ("&&" is an ampersand).
+QString mnemonicOf(const QString& text)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(?<!&)(?:&&)*&([^&])")).match(text);
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
 
 } // namespace
 
@@ -99,6 +164,7 @@ TEST_F(CElderlyInfirmPageTest, AFreshProfileShowsTheDefaultsAndTheCurrentMonth)
 TEST_F(CElderlyInfirmPageTest, AddedNamesGoToTheirSortedPlaceAndAreStored)
 {
     openPage();
+    m_prompts.answers.push_back(Prompts::Answer::Yes); // the second Smith is meant
     for (const char* name : {"Smith", "adams", "Jones", "Smith"})
         enter("elderAdd", QString::fromUtf8(name));
     EXPECT_EQ(itemsOf(elders()), names({"adams", "Jones", "Smith", "Smith"}));
@@ -137,8 +203,9 @@ TEST_F(CElderlyInfirmPageTest, DeletingAsksAndSelectsTheNextOrTheNewLast)
     click("elderDelete");
     EXPECT_EQ(elders()->count(), 3);
     ASSERT_EQ(m_prompts.shown.size(), 1u);
-    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Are you sure you want to delete the selected entry?"));
+    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Delete C?"));
     EXPECT_EQ(m_prompts.shown[0].icon, Prompts::Icon::Question);
+    EXPECT_EQ(m_prompts.shown[0].buttons, Prompts::Buttons::YesNoDefaultNo);
 
     m_prompts.answers.push_back(Prompts::Answer::Yes);
     click("elderDelete");
@@ -359,4 +426,249 @@ TEST_F(CElderlyInfirmPageTest, NamesOfAnyLengthAndContentAreShownWithoutWidening
     EXPECT_LT(m_page->sizeHint().width(), 1200);
     const ElderlyInfirmScheduleRequest request = m_page->scheduleRequest();
     EXPECT_TRUE(request.publishers.contains(long100k));
+}
+
+TEST_F(CElderlyInfirmPageTest, AGroupsMnemonicGoesToItsListWhereInsertAdds)
+{
+    struct Case {
+        Qt::Key letter;
+        const char* list;
+        const char* lastFocused; // a control of the same box, focused before
+    };
+    const Case cases[] = {{Qt::Key_S, "elderList", "elderDelete"}, {Qt::Key_U, "publisherList", "publisherEdit"}};
+    openSheet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        inSheet<QPushButton>(c.lastFocused)->setFocus(Qt::TabFocusReason);
+        inSheet<QComboBox>("numMonths")->setFocus(Qt::TabFocusReason);
+        press(c.letter, Qt::AltModifier);
+        EXPECT_EQ(focusedControl(), QString::fromUtf8(c.list));
+        typeIntoPrompt(QStringLiteral("Ann Cole"));
+        press(Qt::Key_Insert);
+        EXPECT_EQ(itemsOf(inSheet<QListWidget>(c.list)), names({"Ann Cole"}));
+    }
+    EXPECT_EQ(m_pageInSheet->rota().publishers(), names({"Ann Cole"}));
+}
+
+TEST_F(CElderlyInfirmPageTest, TabVisitsTheControlsInTheOrderOfTheScreen)
+{
+    openSheet();
+    inSheet<QListWidget>("elderList")->setFocus(Qt::TabFocusReason);
+    QStringList visited{focusedControl()};
+    for (int i = 0; i < 14; ++i) {
+        press(Qt::Key_Tab);
+        visited.append(focusedControl());
+    }
+    EXPECT_EQ(visited, names({"elderList", "elderAdd", "elderEdit", "elderDelete", "publisherList", "publisherAdd",
+                              "publisherEdit", "publisherDelete", "startMonth", "year", "numMonths", "pubPerMonth",
+                              "startPublisher", "style", "importTemplates"}));
+}
+
+TEST_F(CElderlyInfirmPageTest, EveryMnemonicOfTheWindowIsItsOwnAndThePublishersButtonsHaveOne)
+{
+    openSheet();
+    QStringList owners;
+    QMap<QString, QStringList> byLetter;
+    const auto note = [&](const QString& text, const QString& owner) {
+        const QString letter = mnemonicOf(text);
+        if (!letter.isEmpty())
+            byLetter[letter].append(owner);
+        owners.append(owner + QLatin1Char('=') + letter);
+    };
+    for (QAction* menu : m_sheet->menuBar()->actions())
+        note(menu->text(), menu->text());
+    for (QAbstractButton* button : m_sheet->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(m_sheet.get()))
+            note(button->text(), button->objectName());
+    }
+    for (QGroupBox* box : m_sheet->findChildren<QGroupBox*>()) {
+        if (box->isVisibleTo(m_sheet.get()))
+            note(box->title(), box->objectName());
+    }
+    for (QLabel* label : m_sheet->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(m_sheet.get()))
+            note(label->text(), label->text());
+    }
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": "
+                                        << it.value().join(QStringLiteral(", ")).toStdString();
+    for (const char* button :
+         {"publisherAdd", "publisherEdit", "publisherDelete", "elderAdd", "elderEdit", "elderDelete"})
+        EXPECT_FALSE(mnemonicOf(inSheet<QPushButton>(button)->text()).isEmpty()) << button;
+}
+
+TEST_F(CElderlyInfirmPageTest, EnterPressesTheFocusedButtonOfTheMainWindow)
+{
+    openSheet();
+    inSheet<QPushButton>("publisherAdd")->setFocus(Qt::TabFocusReason);
+    typeIntoPrompt(QStringLiteral("Evans"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(m_pageInSheet->rota().publishers(), names({"Evans"}));
+
+    // Enter in the list presses nothing.
+    inSheet<QListWidget>("publisherList")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(m_sheet->isVisible());
+
+    inSheet<QPushButton>("closeButton")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(m_sheet->isVisible());
+    EXPECT_EQ(m_sheet->result(), QDialog::Accepted);
+}
+
+TEST_F(CElderlyInfirmPageTest, EveryControlOfTheWindowHasAnAccessibleNameAndTheListsTheirLabels)
+{
+    openSheet();
+    EXPECT_EQ(AccessibleTree::namelessControls(m_sheet.get()), QStringList());
+    EXPECT_EQ(AccessibleTree::text(inSheet<QListWidget>("elderList")), QStringLiteral("Elders"));
+    EXPECT_EQ(AccessibleTree::text(inSheet<QListWidget>("publisherList")), QStringLiteral("Publishers"));
+    EXPECT_EQ(AccessibleTree::text(inSheet<QToolButton>("importTemplates")), QStringLiteral("Import report templates"));
+    EXPECT_EQ(AccessibleTree::text(inSheet<QComboBox>("startPublisher")), QStringLiteral("Starting publisher"));
+    EXPECT_EQ(AccessibleTree::labels(inSheet<QListWidget>("elderList")), QStringList());
+}
+
+TEST_F(CElderlyInfirmPageTest, EmptyListsSayWhatToAdd)
+{
+    storeList(QStringLiteral("ElderElderly"), QStringLiteral("NumberElders"), QStringLiteral("Elder"), names({"Lee"}));
+    openPage();
+    const QString hint = QStringLiteral("Add the elders and the publishers they visit.");
+    EXPECT_EQ(AccessibleTree::text(publishers(), QAccessible::Description), hint);
+    EXPECT_EQ(AccessibleTree::text(elders(), QAccessible::Description), QString());
+    // The hint is drawn where the names would be.
+    QListWidget blank;
+    blank.resize(publishers()->size());
+    blank.setStyleSheet(publishers()->styleSheet());
+    EXPECT_NE(publishers()->grab().toImage(), blank.grab().toImage());
+
+    enter("publisherAdd", QStringLiteral("Evans"));
+    EXPECT_EQ(AccessibleTree::text(publishers(), QAccessible::Description), QString());
+    m_prompts.answers.push_back(Prompts::Answer::Yes);
+    elders()->setCurrentRow(0);
+    click("elderDelete");
+    EXPECT_EQ(AccessibleTree::text(elders(), QAccessible::Description), hint);
+}
+
+TEST_F(CElderlyInfirmPageTest, TheFocusedListAndAnUnfocusedSelectionCanBeSeen)
+{
+    storeList(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers"), QStringLiteral("Publisher"),
+              names({"Adams", "Brown"}));
+    openPage();
+    m_page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+    publishers()->setCurrentRow(0);
+    const QPoint selected = publishers()->visualItemRect(publishers()->item(0)).center();
+    const QPoint unselected = publishers()->visualItemRect(publishers()->item(1)).center();
+    const auto pixel = [](QListWidget* list, QPoint at) { return list->viewport()->grab().toImage().pixel(at); };
+
+    publishers()->setFocus(Qt::TabFocusReason);
+    const QImage focusedEmpty = elders()->grab().toImage();
+    const QRgb focusedSelection = pixel(publishers(), selected);
+    const QImage focusedList = publishers()->grab().toImage();
+    elders()->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(elders()->grab().toImage(), focusedEmpty) << "an empty list shows its focus";
+    EXPECT_NE(publishers()->grab().toImage(), focusedList) << "a list whose current item is selected shows its focus";
+    const QRgb inactiveSelection = pixel(publishers(), selected);
+    EXPECT_NE(inactiveSelection, focusedSelection);
+    EXPECT_NE(inactiveSelection, pixel(publishers(), unselected));
+}
+
+TEST_F(CElderlyInfirmPageTest, NamesAreTrimmedAndASameNameIsAddedOnlyWhenTheUserSaysSo)
+{
+    storeList(QStringLiteral("ElderElderly"), QStringLiteral("NumberElders"), QStringLiteral("Elder"),
+              names({"Robert Hughes"}));
+    struct Case {
+        const char* typed;
+        std::optional<Prompts::Answer> answer; // to "already in the list"
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"  Adams  ", std::nullopt, names({"Adams", "Robert Hughes"})},
+        {"robert hughes", Prompts::Answer::No, names({"Adams", "Robert Hughes"})},
+        {" ROBERT HUGHES ", Prompts::Answer::Yes, names({"Adams", "Robert Hughes", "ROBERT HUGHES"})},
+    };
+    openPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_prompts.shown.clear();
+        if (c.answer)
+            m_prompts.answers.push_back(*c.answer);
+        bool stayedOpen = false;
+        whenShown<CEditTextDlg>([&c, &stayedOpen](CEditTextDlg* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("text"));
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+            // Refused, the prompt is still there to change the name or cancel.
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        click("elderAdd");
+        EXPECT_EQ(itemsOf(elders()), c.after);
+        EXPECT_EQ(stayedOpen, c.answer == Prompts::Answer::No);
+        if (c.answer) {
+            ASSERT_EQ(m_prompts.shown.size(), 1u);
+            EXPECT_EQ(m_prompts.shown[0].buttons, Prompts::Buttons::YesNoDefaultNo);
+            EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Robert Hughes is already in the list. Add %1 as well?")
+                                                   .arg(QString::fromUtf8(c.typed).trimmed()));
+        } else {
+            EXPECT_TRUE(m_prompts.shown.empty());
+        }
+    }
+    EXPECT_EQ(storedText(QStringLiteral("ElderElderly"), QStringLiteral("Elder0")), QStringLiteral("Adams"));
+}
+
+TEST_F(CElderlyInfirmPageTest, ABlankNameIsRefusedAndTheNameTypedThenIsStoredTrimmed)
+{
+    storeList(QStringLiteral("PublisherElderly"), QStringLiteral("NumberPublishers"), QStringLiteral("Publisher"),
+              names({"Evans"}));
+    struct Case {
+        const char* button;
+        const char* typed;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"publisherAdd", "Evans Jr.  ", names({"Evans", "Evans Jr."})},
+        {"publisherEdit", " Brown ", names({"Brown", "Evans Jr."})},
+    };
+    openPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        publishers()->setCurrentRow(0);
+        QString problem;
+        whenShown<CEditTextDlg>([&problem, &c](CEditTextDlg* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("text"));
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("   "));
+            QTest::keyClick(edit, Qt::Key_Return);
+            problem = dialog->findChild<QLabel*>(QStringLiteral("problem"))->text();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        click(c.button);
+        EXPECT_EQ(problem, QStringLiteral("Type a name, or press Cancel."));
+        EXPECT_EQ(itemsOf(publishers()), c.after);
+    }
+    EXPECT_EQ(storedText(QStringLiteral("PublisherElderly"), QStringLiteral("Publisher0")), QStringLiteral("Brown"));
+    EXPECT_TRUE(m_prompts.shown.empty());
+}
+
+TEST_F(CElderlyInfirmPageTest, TheRealDeleteQuestionNamesWhoAndEnterAnswersNo)
+{
+    storeList(QStringLiteral("ElderElderly"), QStringLiteral("NumberElders"), QStringLiteral("Elder"),
+              names({"Robert Hughes"}));
+    openPage();
+    Prompts::install(nullptr);
+    elders()->setCurrentRow(0);
+    QString question;
+    whenShown<QMessageBox>([&question](QMessageBox* box) {
+        question = box->text();
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    click("elderDelete");
+    Prompts::install(&m_prompts);
+    EXPECT_EQ(question, QStringLiteral("Delete Robert Hughes?"));
+    EXPECT_EQ(itemsOf(elders()), names({"Robert Hughes"}));
 }

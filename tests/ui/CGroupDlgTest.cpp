@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "UiFixture.h"
 
 #include "core/GroupEditor.h"
@@ -85,6 +86,24 @@ protected:
         click(button);
     }
 
+    void openActive(const char* existing)
+    {
+        open(existing);
+        m_dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+    static QString focusedControl()
+    {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget->objectName() : QString();
+    }
+
     ShepherdingRota m_rota;
     std::unique_ptr<GroupEditor> m_editor;
     std::unique_ptr<CGroupDlg> m_dialog;
@@ -139,7 +158,8 @@ TEST_F(CGroupDlgTest, ChoosingRenamingAndDeletingFamilies)
     families()->setCurrentRow(3); // Zeta
     m_prompts.answers.push_back(Prompts::Answer::Yes);
     click("familyDelete");
-    EXPECT_EQ(m_prompts.shown.back().text, QStringLiteral("Are you sure you want to delete the selected family?"));
+    EXPECT_EQ(m_prompts.shown.back().text, QStringLiteral("Delete the family Zeta?"));
+    EXPECT_EQ(m_prompts.shown.back().buttons, Prompts::Buttons::YesNoDefaultNo);
     EXPECT_EQ(itemsOf(families()),
               (QStringList{QStringLiteral("aardvark"), QStringLiteral("alpha"), QStringLiteral("Gamma")}));
     ok();
@@ -168,4 +188,71 @@ TEST_F(CGroupDlgTest, EditAndDeleteWithoutASelectionDoNothing)
     click("familyDelete");
     EXPECT_TRUE(m_prompts.shown.empty());
     EXPECT_EQ(families()->count(), 3);
+}
+
+TEST_F(CGroupDlgTest, TheFamiliesMnemonicGoesToTheListWhereInsertAdds)
+{
+    openActive("Served");
+    families()->setCurrentRow(2); // Zeta, shepherded by Brown
+    shepherd()->setFocus(Qt::TabFocusReason);
+    find<QLineEdit>("overseer")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(focusedControl(), QStringLiteral("familyList"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(m_editor->shepherdOf(2), QStringLiteral("Brown")) << "the arrows move in the list";
+
+    whenShown<CEditTextDlg>([](CEditTextDlg* prompt) {
+        auto* edit = prompt->findChild<QLineEdit*>(QStringLiteral("text"));
+        QTest::keyClicks(edit, QStringLiteral("Carter"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    press(Qt::Key_Insert);
+    EXPECT_EQ(itemsOf(families()), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"),
+                                                QStringLiteral("Carter"), QStringLiteral("Zeta")}));
+    EXPECT_EQ(m_dialog->focusWidget(), families());
+}
+
+TEST_F(CGroupDlgTest, TabFollowsTheScreenWithTheFamiliesBeforeOkAndCancel)
+{
+    openActive("Served");
+    find<QLineEdit>("groupName")->setFocus(Qt::TabFocusReason);
+    const auto* buttons = m_dialog->findChild<QDialogButtonBox*>();
+    QStringList visited{focusedControl()};
+    for (int i = 0; i < 10; ++i) {
+        press(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        visited.append(focus == buttons->button(QDialogButtonBox::Ok)       ? QStringLiteral("OK")
+                       : focus == buttons->button(QDialogButtonBox::Cancel) ? QStringLiteral("Cancel")
+                                                                            : focusedControl());
+    }
+    EXPECT_EQ(visited,
+              (QStringList{QStringLiteral("groupName"), QStringLiteral("overseer"), QStringLiteral("isServant"),
+                           QStringLiteral("assistant"), QStringLiteral("familyList"), QStringLiteral("familyAdd"),
+                           QStringLiteral("familyDelete"), QStringLiteral("familyEdit"), QStringLiteral("shepherd"),
+                           QStringLiteral("OK"), QStringLiteral("Cancel")}));
+}
+
+TEST_F(CGroupDlgTest, EveryControlHasAnAccessibleName)
+{
+    open("Plain");
+    EXPECT_EQ(AccessibleTree::namelessControls(m_dialog.get()), QStringList());
+    struct Case {
+        QWidget* control;
+        const char* name;
+    };
+    const Case cases[] = {{families(), "Families"},
+                          {shepherd(), "Family shepherded by"},
+                          {find<QPushButton>("familyAdd"), "Add family"},
+                          {find<QPushButton>("familyDelete"), "Delete family"},
+                          {find<QPushButton>("familyEdit"), "Edit family"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AccessibleTree::text(c.control), QString::fromUtf8(c.name));
+    EXPECT_TRUE(AccessibleTree::labels(shepherd()).contains(QStringLiteral("Family shepherded by:")));
+    // A list reports no label of its own; its heading says whom it labels.
+    QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(families()->parentWidget());
+    EXPECT_EQ(heading->text(QAccessible::Name), QStringLiteral("Families ..."));
+    bool labelsTheList = false;
+    for (const auto& [labelled, relation] : heading->relations(QAccessible::Labelled))
+        labelsTheList = labelsTheList || labelled->object() == families();
+    EXPECT_TRUE(labelsTheList);
 }

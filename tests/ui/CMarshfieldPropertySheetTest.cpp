@@ -223,6 +223,19 @@ TEST_F(CMarshfieldPropertySheetTest, TheLanguageMenuListsAllLanguagesWithTheCurr
     EXPECT_EQ(storedInt(QString(), QStringLiteral("Language")), -12345);
 }
 
+TEST(RestartNotice, IsReadFromTheCatalogOfTheLanguageChosen)
+{
+    // While the interface is still English, the notice speaks the language that comes next.
+    ResourceSource::LoadLanguageLibrary(0, QString());
+    EXPECT_EQ(ResourceSource::LoadStringIn(11, 107, QStringLiteral(CATALOG_DIR)),
+              QString::fromUtf8("Das Programm wird jetzt beendet und neu gestartet, damit die Änderungen wirksam werden."));
+    EXPECT_EQ(ResourceSource::LoadString(107),
+              QStringLiteral("The program will now close down and restart for the changes to take effect."));
+    // English itself, and a catalog that is not there, give the English text.
+    EXPECT_EQ(ResourceSource::LoadStringIn(0, 107, QStringLiteral(CATALOG_DIR)), ResourceSource::LoadString(107));
+    EXPECT_EQ(ResourceSource::LoadStringIn(11, 107, QStringLiteral("/nowhere")), ResourceSource::LoadString(107));
+}
+
 TEST_F(CMarshfieldPropertySheetTest, ChoosingAnotherLanguageStoresItSaysSoAndRestarts)
 {
     auto sheet = openSheet();

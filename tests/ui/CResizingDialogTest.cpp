@@ -2,7 +2,9 @@
 
 #include "ui/CResizingDialog.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QVBoxLayout>
 
@@ -12,12 +14,14 @@ namespace {
 
 class CResizingDialogTest : public UiFixture {
 protected:
-    std::unique_ptr<CResizingDialog> open()
+    std::unique_ptr<CResizingDialog> open(const QSize& size = QSize(420, 300))
     {
         auto dialog = std::make_unique<CResizingDialog>(m_profile, QStringLiteral("SchedulePreview"), nullptr);
         auto* layout = new QVBoxLayout(dialog.get());
-        layout->addWidget(new QLabel(QStringLiteral("Some content that needs room"), dialog.get()));
-        dialog->resize(420, 300);
+        auto* content = new QLabel(QStringLiteral("Some content that needs room"), dialog.get());
+        content->setMinimumSize(150, 100);
+        layout->addWidget(content);
+        dialog->resize(size);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return dialog;
@@ -26,15 +30,60 @@ protected:
 
 } // namespace
 
-TEST_F(CResizingDialogTest, NeverSmallerThanItOpenedAndWithAGrip)
+TEST_F(CResizingDialogTest, NeverSmallerThanItsLayoutNeedsAndWithAGrip)
 {
     auto dialog = open();
-    EXPECT_EQ(dialog->minimumSize(), QSize(420, 300));
+    const QSize layoutMinimum = dialog->layout()->minimumSize();
+    EXPECT_EQ(dialog->minimumSize(), layoutMinimum);
+    EXPECT_LT(layoutMinimum.width(), 420);
+    EXPECT_LT(layoutMinimum.height(), 300);
     EXPECT_NE(dialog->findChild<QSizeGrip*>(), nullptr);
-    dialog->resize(200, 500);
-    EXPECT_EQ(dialog->width(), 420);
-    dialog->resize(600, 100);
-    EXPECT_EQ(dialog->height(), 300);
+    // Smaller than it opened at, down to what the layout needs and no further.
+    dialog->resize(layoutMinimum.width() + 10, 300);
+    EXPECT_EQ(dialog->width(), layoutMinimum.width() + 10);
+    dialog->resize(10, 500);
+    EXPECT_EQ(dialog->width(), layoutMinimum.width());
+    dialog->resize(600, 10);
+    EXPECT_EQ(dialog->height(), layoutMinimum.height());
+}
+
+TEST_F(CResizingDialogTest, OpensAndReopensInsideTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        // Larger than the screen when first opened.
+        auto dialog = open(screen.size() + QSize(100, 40));
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry())) << dialog->width() << "x" << dialog->height();
+        dialog->accept();
+    }
+    // Stored wider and taller than the screen, and reaching past its right and bottom edges.
+    const QString section = QStringLiteral("SchedulePreview");
+    const std::pair<const char*, int> entries[] = {{"Left", 200},
+                                                   {"Top", 100},
+                                                   {"Right", 200 + screen.width() + 300},
+                                                   {"Bottom", 100 + screen.height() + 50},
+                                                   {"ShowCmd", 1}};
+    for (const auto& [entry, value] : entries)
+        m_profile.WriteProfileInt(section, QString::fromUtf8(entry), value);
+    auto dialog = open();
+    EXPECT_EQ(dialog->frameGeometry(), screen);
+    EXPECT_LE(dialog->minimumWidth(), screen.width());
+    EXPECT_LE(dialog->minimumHeight(), screen.height());
+}
+
+TEST_F(CResizingDialogTest, ALayoutLargerThanTheScreenStillFits)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CResizingDialog dialog(m_profile, QStringLiteral("SchedulePreview"), nullptr);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* content = new QLabel(QStringLiteral("Too big"), &dialog);
+    content->setMinimumSize(screen.size() + QSize(200, 200));
+    layout->addWidget(content);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    EXPECT_EQ(dialog.minimumSize() + frame, screen.size());
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
 }
 
 TEST_F(CResizingDialogTest, ReopensWhereItWasAndMaximisedWhenItWas)

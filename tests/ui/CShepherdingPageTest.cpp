@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "UiFixture.h"
 
 #include "core/ShepherdingRota.h"
@@ -9,9 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <memory>
@@ -83,6 +86,37 @@ protected:
         });
     }
 
+    // The page shown and active, so that keys reach the focused control.
+    void openActivePage()
+    {
+        openPage();
+        m_page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+    }
+    // Keys go where the user's would: to the widget with the focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+    QAccessible::State accessibleState(QTreeWidgetItem* item) const
+    {
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(m_page->tree());
+        QAccessibleInterface* cell = tree->tableInterface()->cellAt(accessibleRow(item), 0);
+        EXPECT_NE(cell, nullptr);
+        EXPECT_EQ(cell ? cell->text(QAccessible::Name) : QString(), item->text(0));
+        return cell ? cell->state() : QAccessible::State();
+    }
+    // An accessible tree counts the rows shown, from the top.
+    int accessibleRow(QTreeWidgetItem* item) const
+    {
+        int row = 0;
+        for (QTreeWidgetItem* above = m_page->tree()->itemAbove(item); above; above = m_page->tree()->itemAbove(above))
+            ++row;
+        return row;
+    }
+
     std::unique_ptr<CShepherdingPage> m_page;
 };
 
@@ -137,18 +171,22 @@ TEST_F(CShepherdingPageTest, ButtonsFollowTheSelectedItem)
         select(group(0)->child(child));
         EXPECT_EQ(enabledCommands(), commands({"addGroup"})) << child;
     }
+    // A family's group can be edited from the family.
     select(family(0, 0));
-    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop", "moveDown"}));
+    EXPECT_EQ(enabledCommands(),
+              commands({"addGroup", "editGroup", "moveFamily", "needsVisit", "moveToTop", "moveDown"}));
     select(family(0, 1));
-    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop", "moveUp", "moveDown"}));
+    EXPECT_EQ(enabledCommands(),
+              commands({"addGroup", "editGroup", "moveFamily", "needsVisit", "moveToTop", "moveUp", "moveDown"}));
     select(family(0, 2));
-    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop", "moveUp"}));
+    EXPECT_EQ(enabledCommands(),
+              commands({"addGroup", "editGroup", "moveFamily", "needsVisit", "moveToTop", "moveUp"}));
     select(family(1, 0));
-    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop"}));
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "editGroup", "moveFamily", "needsVisit", "moveToTop"}));
 
     // The root keeps the buttons as they were, and the commands then do nothing.
     select(root());
-    EXPECT_EQ(enabledCommands(), commands({"addGroup", "moveFamily", "needsVisit", "moveToTop"}));
+    EXPECT_EQ(enabledCommands(), commands({"addGroup", "editGroup", "moveFamily", "needsVisit", "moveToTop"}));
     click("needsVisit");
     click("moveToTop");
     EXPECT_TRUE(m_prompts.shown.empty());
@@ -290,7 +328,8 @@ TEST_F(CShepherdingPageTest, DeletingAGroupAsksFirst)
     EXPECT_EQ(root()->childCount(), 2);
     click("deleteGroup");
     EXPECT_EQ(childTexts(root()), QStringList{QStringLiteral("Group: B")});
-    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Are you sure you want to delete the selected group?"));
+    EXPECT_EQ(m_prompts.shown[0].text, QStringLiteral("Delete the group A?"));
+    EXPECT_EQ(m_prompts.shown[0].buttons, Prompts::Buttons::YesNoDefaultNo);
     EXPECT_EQ(storedInt(QString(), QStringLiteral("NumGroups")), 1);
 }
 
@@ -393,4 +432,168 @@ TEST_F(CShepherdingPageTest, ImportNamesMakesGroupsAndAddsFamiliesKeepingTheTick
     EXPECT_EQ(written.readAll(),
               QByteArray("Group,Family,Overseer,Assistant\r\nNorthfield,Abel,Webb,Northfield assistant\r\n"
                          "Northfield,Brown,Webb,Northfield assistant\r\nWestbrook,Ng,Ames,Chu\r\n"));
+}
+
+TEST_F(CShepherdingPageTest, EveryControlHasAnAccessibleNameAndTheTreeItsLabels)
+{
+    storeGroup(QStringLiteral("North"), QStringLiteral("O"), false, {QStringLiteral("A")});
+    openPage();
+    EXPECT_EQ(AccessibleTree::namelessControls(m_page.get()), QStringList());
+    EXPECT_EQ(AccessibleTree::text(m_page->tree()), QStringLiteral("Field service groups"));
+    // A tree reports no label of its own; its heading says whom it labels.
+    QAccessibleInterface* heading =
+        QAccessible::queryAccessibleInterface(m_page->findChild<QGroupBox*>(QStringLiteral("groupsBox")));
+    EXPECT_EQ(heading->text(QAccessible::Name), QStringLiteral("Field Service Groups ..."));
+    bool labelsTheTree = false;
+    for (const auto& [labelled, relation] : heading->relations(QAccessible::Labelled))
+        labelsTheTree = labelsTheTree || labelled->object() == m_page->tree();
+    EXPECT_TRUE(labelsTheTree);
+    // On Linux a drop-down list is named by its current item and labelled by its label.
+    EXPECT_TRUE(AccessibleTree::labels(m_page->findChild<QComboBox*>(QStringLiteral("familiesPerMonth")))
+                    .contains(QStringLiteral("Families per month:")));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(m_page->tree());
+    ASSERT_NE(tree->tableInterface(), nullptr);
+    EXPECT_EQ(tree->tableInterface()->columnDescription(0), QStringLiteral("Field service groups"));
+}
+
+TEST_F(CShepherdingPageTest, FamilyTicksAreCheckedOrUncheckedForAssistiveTechnology)
+{
+    storeGroup(QStringLiteral("G"), QStringLiteral("O"), false, {QStringLiteral("A"), QStringLiteral("B")});
+    openPage();
+    group(0)->setExpanded(true);
+    families(0)->setExpanded(true);
+    select(family(0, 1));
+    click("needsVisit");
+    struct Case {
+        QTreeWidgetItem* item;
+        bool checkable, checked;
+    };
+    const Case cases[] = {{family(0, 0), true, true}, {family(0, 1), true, false}, {group(0), false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->text(0).toStdString());
+        const QAccessible::State state = accessibleState(c.item);
+        EXPECT_EQ(bool(state.checkable), c.checkable);
+        EXPECT_EQ(bool(state.checked), c.checked);
+    }
+}
+
+TEST_F(CShepherdingPageTest, TheKeyboardReachesTheTreeTicksFamiliesAndEditsGroups)
+{
+    storeGroup(QStringLiteral("G"), QStringLiteral("O"), false, {QStringLiteral("A")});
+    openActivePage();
+    button("addGroup")->setFocus(Qt::TabFocusReason);
+    m_page->findChild<QComboBox*>(QStringLiteral("startMonth"))->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), m_page->tree());
+
+    group(0)->setExpanded(true);
+    families(0)->setExpanded(true);
+    select(family(0, 0));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(m_page->rota().group(QStringLiteral("G"))->families[0].needsVisit);
+    EXPECT_TRUE(showsImage(family(0, 0), Icons::Unticked));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(m_page->rota().group(QStringLiteral("G"))->families[0].needsVisit);
+    EXPECT_TRUE(showsImage(family(0, 0), Icons::Ticked));
+
+    // Enter on a group, or on one of its families, edits that group.
+    for (QTreeWidgetItem* item : {group(0), family(0, 0)}) {
+        // Without a window manager the closed dialog leaves no window active.
+        m_page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+        select(item);
+        QString edited;
+        whenShown<CGroupDlg>([&edited](CGroupDlg* dialog) {
+            edited = dialog->findChild<QLineEdit*>(QStringLiteral("groupName"))->text();
+            dialog->reject();
+        });
+        press(Qt::Key_Return);
+        EXPECT_EQ(edited, QStringLiteral("G"));
+        EXPECT_EQ(m_page->focusWidget(), m_page->tree());
+    }
+}
+
+TEST_F(CShepherdingPageTest, ControlTabSwitchesPagesAlsoFromADropDownList)
+{
+    QTabWidget sheet;
+    auto* page = new CShepherdingPage(m_profile, [] { return QDate(2025, 11, 2); });
+    sheet.addTab(new QWidget, QStringLiteral("Elderly"));
+    sheet.addTab(page, QStringLiteral("Shepherding"));
+    sheet.setCurrentIndex(1);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    for (const char* name : {"startMonth", "familiesPerMonth", "style"}) {
+        SCOPED_TRACE(name);
+        auto* combo = page->findChild<QComboBox*>(QString::fromUtf8(name));
+        sheet.setCurrentIndex(1);
+        combo->setFocus(Qt::TabFocusReason);
+        const int before = combo->currentIndex();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(sheet.currentIndex(), 0);
+        EXPECT_EQ(combo->currentIndex(), before);
+    }
+}
+
+TEST_F(CShepherdingPageTest, AnEmptyTreeSaysWhatToAdd)
+{
+    openPage();
+    const QString hint = QStringLiteral("Add a field service group with Add Group, then add its families.");
+    EXPECT_EQ(AccessibleTree::text(m_page->tree(), QAccessible::Description), hint);
+    const QImage withHint = m_page->tree()->viewport()->grab().toImage();
+
+    fillGroupDialog(QStringLiteral("North"));
+    click("addGroup");
+    EXPECT_EQ(AccessibleTree::text(m_page->tree(), QAccessible::Description), QString());
+    m_prompts.answers.push_back(Prompts::Answer::Yes);
+    select(group(0));
+    click("deleteGroup");
+    EXPECT_EQ(AccessibleTree::text(m_page->tree(), QAccessible::Description), hint);
+
+    // The hint is drawn under the root, where the groups would be.
+    const int below = m_page->tree()->visualItemRect(root()).bottom() + 1;
+    const QRgb base = m_page->tree()->palette().color(QPalette::Base).rgb();
+    int drawn = 0;
+    for (int y = below; y < withHint.height(); ++y) {
+        for (int x = 0; x < withHint.width(); ++x)
+            drawn += withHint.pixel(x, y) != base;
+    }
+    EXPECT_GT(drawn, 20);
+}
+
+TEST_F(CShepherdingPageTest, TheFocusedTreeAndAnUnfocusedSelectionCanBeSeen)
+{
+    storeGroup(QStringLiteral("G"), QStringLiteral("O"), false, {QStringLiteral("A")});
+    openActivePage();
+    select(group(0));
+    const QPoint selected = m_page->tree()->visualItemRect(group(0)).center();
+    const QPoint unselected = m_page->tree()->visualItemRect(root()).center();
+    const auto pixel = [this](QPoint at) { return m_page->tree()->viewport()->grab().toImage().pixel(at); };
+
+    m_page->tree()->setFocus(Qt::TabFocusReason);
+    const QImage focused = m_page->tree()->grab().toImage();
+    const QRgb focusedSelection = pixel(selected);
+    button("addGroup")->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(m_page->tree()->grab().toImage(), focused);
+    const QRgb inactiveSelection = pixel(selected);
+    EXPECT_NE(inactiveSelection, focusedSelection);
+    EXPECT_NE(inactiveSelection, pixel(unselected));
+}
+
+TEST_F(CShepherdingPageTest, TheMoveFamilyDialogNamesItsControls)
+{
+    storeGroup(QStringLiteral("S"), QStringLiteral("O1"), false, {QStringLiteral("A")});
+    storeGroup(QStringLiteral("T"), QStringLiteral("O2"), false, {});
+    openPage();
+    select(family(0, 0));
+    QStringList nameless{QStringLiteral("not shown")};
+    QString listName;
+    whenShown<CMoveFamilyDlg>([&](CMoveFamilyDlg* dialog) {
+        nameless = AccessibleTree::namelessControls(dialog);
+        listName = AccessibleTree::text(dialog->findChild<QListWidget*>(QStringLiteral("groupList")));
+        dialog->reject();
+    });
+    click("moveFamily");
+    EXPECT_EQ(nameless, QStringList());
+    EXPECT_EQ(listName, QStringLiteral("Field service group to move to"));
 }
