@@ -319,10 +319,11 @@ TEST_F(UpdateCommandTest, WithoutAProgramForPackagesTheUserIsToldWhereTheChecked
     QWidget window;
     m_prompts.answers = {Prompts::Answer::Yes};
     EXPECT_FALSE(CheckForUpdate(&window, site.settings()));
-    ASSERT_EQ(m_prompts.shown.size(), 2u);
+    // The offer, the notice that the setup will run, and then where the package is.
+    ASSERT_EQ(m_prompts.shown.size(), 3u);
     const QString package = downloadFolder() + QStringLiteral("/MarshfieldSetup.deb");
-    EXPECT_TRUE(m_prompts.shown[1].text.contains(package)) << m_prompts.shown[1].text.toStdString();
-    EXPECT_TRUE(m_prompts.shown[1].text.endsWith(QStringLiteral("sudo apt install '") + package + QLatin1Char('\'')))
-        << m_prompts.shown[1].text.toStdString();
+    const QString told = m_prompts.shown.back().text;
+    EXPECT_TRUE(told.contains(package)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("sudo apt install '") + package + QLatin1Char('\''))) << told.toStdString();
     EXPECT_EQ(TestUpdateSite::read(package), site.packageBytes());
 }
