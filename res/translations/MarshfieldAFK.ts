@@ -86,7 +86,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik 'n naam, of druk Kanselleer.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg die ouer manne by en die verkondigers wat hulle besoek.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;uer manne ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouer manne</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">S&amp;krap</translation>
+        <translation>&amp;Skrap</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg ouer man by</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysig ouer man</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap ouer man</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkondigers</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Voeg by</translation>
+        <translation>V&amp;oeg by</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Wysig</translation>
+        <translation>W&amp;ysig</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Sk&amp;rap</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg verkondiger by</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysig verkondiger</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap verkondiger</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verslag&amp;instellings ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is reeds in die lys. Voeg %2 ook by?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesinne</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert voeg by, F2 hernoem en Delete skrap die gekose gesin.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg gesin by</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap gesin</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysig gesin</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Herdersbesoek deur</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap die gesin %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Gesin</translation>
+        <translation>Gesin</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuif na velddiensgroep</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Geen e-posprogram kon oopgemaak word nie; heg die lêer aan &apos;n boodskap in 
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld&amp;diensgroepe ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Velddiensgroepe</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spasie merk of ontmerk 'n gesin; Enter wysig die groep.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg 'n velddiensgroep by met Voeg groep by, en voeg dan sy gesinne by.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap die groep %1?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Niks is ingevoer nie.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Niks is ingevoer nie.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan nie begin nie, want die skyf waarop %1 is, is vol. Maak plek daarop (maak die asblik leeg, verwyder lêers wat u nie meer nodig het nie) en begin Marshfield dan weer.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan nie begin nie, want die verslagsjabloon %1 wat daarby hoort, ontbreek. Installeer Marshfield weer en begin dit dan.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan nie begin nie, want dit kan nie sy verslagsjablone in plek sit nie (%1). Kyk of u daar mag skryf en begin Marshfield dan weer.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daar is nog geen instellings om te rugsteun nie: niks is nog in Marshfield ingevoer of gekies nie.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Wil u die nuwe weergawe nou aflaai?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Wil u die nuwe weergawe nou aflaai?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bywerking is afgelaai en nagegaan, maar geen program hier maak Debian-pakkette oop nie. Dit is %1.
+
+Om dit te installeer, maak 'n terminaal oop en tik:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب اسمًا، أو اضغط إلغاء.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الشيوخ والناشرين الذين يزورونهم.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>الشيو&amp;خ ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>الشيوخ</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">حذ&amp;ف</translation>
+        <translation>حذ&amp;ف</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شيخ</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل شيخ</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف شيخ</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>الناشرون</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;إضافة</translation>
+        <translation>إدرا&amp;ج</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">عدّ&amp;ل</translation>
+        <translation>حرّ&amp;ر</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أزل</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ناشر</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل ناشر</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ناشر</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادا&amp;ت التقرير ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجود في القائمة بالفعل. هل تضيف %2 أيضًا؟</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1؟</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>العائلات</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح Insert يضيف، وF2 يعيد التسمية، وDelete يحذف العائلة المحددة.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عائلة</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف عائلة</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل عائلة</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>راعي العائلة</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف العائلة %1؟</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">العائلة</translation>
+        <translation>العائلة</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى فريق خدمة الحقل</translation>
     </message>
 </context>
 <context>
@@ -564,23 +564,23 @@ No e-mail program could be opened; attach the file to a message in the program y
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>فر&amp;ق خدمة الحقل ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>فرق خدمة الحقل</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة تحدد العائلة أو تلغي تحديدها، وEnter يعدّل الفريق.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف فريق خدمة حقل بالزر «إضافة فريق»، ثم أضف عائلاته.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الفريق %1؟</translation>
     </message>
 </context>
 <context>
@@ -769,7 +769,7 @@ Nothing was imported.</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>
@@ -830,15 +830,15 @@ Nothing was imported.</source>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل Marshfield لأن القرص الذي يحوي %1 ممتلئ. وفّر مساحة عليه (أفرغ سلة المحذوفات، واحذف الملفات التي لم تعد تحتاج إليها)، ثم شغّل Marshfield مرة أخرى.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل Marshfield لأن قالب التقرير %1 المرفق به مفقود. ثبّت Marshfield مرة أخرى، ثم شغّله.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل Marshfield لأنه لا يستطيع وضع قوالب التقارير في مكانها (%1). تحقق من أن لديك إذنًا بالكتابة هناك، ثم شغّل Marshfield مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -937,7 +937,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد إعدادات لنسخها احتياطيًا بعد: لم يُدخَل أو يُختَر أي شيء في Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1347,7 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسلوب</translation>
     </message>
 </context>
 <context>
@@ -1427,7 +1427,10 @@ Would you like to download the new version now?</source>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل التحديث والتحقق منه، لكن لا يوجد هنا برنامج يفتح حزم Debian. الملف هو %1.
+
+لتثبيته، افتح طرفية واكتب:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte jméno, nebo klikněte na Zrušit.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte starší a zvěstovatele, které navštěvují.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starší ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Starší</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Odstranit</translation>
+        <translation>&amp;Odstranit</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat staršího</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit staršího</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit staršího</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvěstovatelé</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">Přid&amp;at</translation>
+        <translation>Při&amp;dat</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Upravit</translation>
+        <translation>Uprav&amp;it</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstra&amp;nit</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat zvěstovatele</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit zvěstovatele</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit zvěstovatele</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení s&amp;estavy ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už v seznamu je. Přidat i %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodiny</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert přidá, F2 přejmenuje a Delete odstraní vybranou rodinu.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat rodinu</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit rodinu</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit rodinu</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodinu navštěvuje</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit rodinu %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Rodina</translation>
+        <translation>Rodina</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout do skupiny</translation>
     </message>
 </context>
 <context>
@@ -561,23 +561,23 @@ Nepodařilo se otevřít žádný e-mailový program; připojte soubor ke zpráv
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skupiny pro kazatelskou službu ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupiny pro kazatelskou službu</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezerník zaškrtne nebo odškrtne rodinu; Enter upraví skupinu.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupinu pro kazatelskou službu přidejte tlačítkem Přidat skupinu, potom přidejte její rodiny.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit skupinu %1?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +766,7 @@ Nic nebylo importováno.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
 </context>
 <context>
@@ -827,15 +827,15 @@ Nic nebylo importováno.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nelze spustit, protože disk, na kterém je %1, je plný. Uvolněte na něm místo (vysypte koš, odstraňte soubory, které už nepotřebujete) a pak Marshfield spusťte znovu.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nelze spustit, protože chybí šablona sestavy %1, která je jeho součástí. Nainstalujte Marshfield znovu a pak ho spusťte.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nelze spustit, protože nemůže umístit své šablony sestav na místo (%1). Zkontrolujte, zda tam smíte zapisovat, a pak Marshfield spusťte znovu.</translation>
     </message>
 </context>
 <context>
@@ -934,7 +934,7 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím není co zálohovat: v Marshfieldu ještě nebylo nic zadáno ani zvoleno.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1344,7 @@ Chcete ji nyní stáhnout?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,10 @@ Chcete ji nyní stáhnout?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace byla stažena a ověřena, ale žádný program zde neotevírá balíčky Debianu. Jde o %1.
+
+Chcete-li ji nainstalovat, otevřete terminál a zadejte:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

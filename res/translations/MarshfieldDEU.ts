@@ -86,7 +86,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen ein oder klicken Sie auf „Abbrechen“.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie die Ältesten und die Verkündiger hinzu, die sie besuchen.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Älteste ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteste</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältesten hinzufügen</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältesten bearbeiten</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältesten löschen</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkündiger</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">Hin&amp;zufügen</translation>
+        <translation>H&amp;inzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>B&amp;earbeiten</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösc&amp;hen</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkündiger hinzufügen</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkündiger bearbeiten</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkündiger löschen</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtseinstellun&amp;gen ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht bereits in der Liste. %2 trotzdem hinzufügen?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familien</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfg fügt hinzu, F2 benennt um und Entf löscht die ausgewählte Familie.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie hinzufügen</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie löschen</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie bearbeiten</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirtenbesuche durch</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Familie %1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Familie</translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>In Predigtdienstgruppe verschieben</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Es konnte kein E-Mail-Programm geöffnet werden; hängen Sie die Datei in dem Pr
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Predigtdienst&amp;gruppen ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Predigtdienstgruppen</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leertaste hakt eine Familie an oder ab; die Eingabetaste bearbeitet die Gruppe.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie mit „Gruppe hinzufügen“ eine Predigtdienstgruppe hinzu, danach ihre Familien.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe %1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Es wurde nichts importiert.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Es wurde nichts importiert.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kann nicht starten, weil der Datenträger, auf dem %1 liegt, voll ist. Schaffen Sie dort Platz (leeren Sie den Papierkorb, entfernen Sie nicht mehr benötigte Dateien) und starten Sie Marshfield dann erneut.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kann nicht starten, weil die mitgelieferte Berichtsvorlage %1 fehlt. Installieren Sie Marshfield erneut und starten Sie es dann.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kann nicht starten, weil es seine Berichtsvorlagen nicht ablegen kann (%1). Prüfen Sie, ob Sie dort schreiben dürfen, und starten Sie Marshfield dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Einstellungen zu sichern: In Marshfield wurde noch nichts eingegeben oder ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde heruntergeladen und geprüft, aber kein Programm hier öffnet Debian-Pakete. Es handelt sich um %1.
+
+Um es zu installieren, öffnen Sie ein Terminal und geben Sie ein:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολογήστε ένα όνομα ή πατήστε Άκυρο.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε τους πρεσβυτέρους και τους ευαγγελιζομένους που επισκέπτονται.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Π&amp;ρεσβύτεροι ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρεσβύτεροι</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">Διαγρα&amp;φή</translation>
+        <translation>&amp;Διαγραφή</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη πρεσβυτέρου</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία πρεσβυτέρου</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή πρεσβυτέρου</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ευαγγελιζόμενοι</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">Π&amp;ροσθήκη</translation>
+        <translation>Προσ&amp;θήκη</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">Επε&amp;ξεργασία</translation>
+        <translation>&amp;Επεξεργασία</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Δια&amp;γραφή</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ευαγγελιζομένου</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ευαγγελιζομένου</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ευαγγελιζομένου</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμί&amp;σεις αναφοράς ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα %1 υπάρχει ήδη στη λίστα. Να προστεθεί και το %2;</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Να διαγραφεί το όνομα %1;</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Οικογένειες</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Insert προσθέτει, το F2 μετονομάζει και το Delete διαγράφει την επιλεγμένη οικογένεια.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη οικογένειας</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή οικογένειας</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία οικογένειας</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιμαίνεται από</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Να διαγραφεί η οικογένεια %1;</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Οικογένεια</translation>
+        <translation>Οικογένεια</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος όμιλος υπηρεσίας αγρού</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ No e-mail program could be opened; attach the file to a message in the program y
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Όμ&amp;ιλοι Υπηρεσίας Αγρού ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Όμιλοι Υπηρεσίας Αγρού</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πλήκτρο διαστήματος επιλέγει ή αποεπιλέγει μια οικογένεια· το Enter επεξεργάζεται τον όμιλο.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε έναν όμιλο υπηρεσίας αγρού με το «Νέος όμιλος» και έπειτα προσθέστε τις οικογένειές του.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Να διαγραφεί ο όμιλος %1;</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Nothing was imported.</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Nothing was imported.</source>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Marshfield δεν μπορεί να ξεκινήσει, επειδή ο δίσκος όπου βρίσκεται το %1 είναι γεμάτος. Ελευθερώστε χώρο σε αυτόν (αδειάστε τον κάδο απορριμμάτων, αφαιρέστε αρχεία που δεν χρειάζεστε πια) και έπειτα ξεκινήστε ξανά το Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Marshfield δεν μπορεί να ξεκινήσει, επειδή λείπει το πρότυπο αναφοράς %1 που το συνοδεύει. Εγκαταστήστε ξανά το Marshfield και έπειτα ξεκινήστε το.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Marshfield δεν μπορεί να ξεκινήσει, επειδή δεν μπορεί να τοποθετήσει τα πρότυπα αναφοράς του στη θέση τους (%1). Ελέγξτε ότι επιτρέπεται να γράψετε εκεί και έπειτα ξεκινήστε ξανά το Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν ακόμη ρυθμίσεις για αντίγραφο ασφαλείας: δεν έχει καταχωριστεί ή επιλεγεί τίποτα στο Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Στυλ</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Would you like to download the new version now?</source>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση λήφθηκε και ελέγχθηκε, αλλά κανένα πρόγραμμα εδώ δεν ανοίγει πακέτα Debian. Πρόκειται για το %1.
+
+Για να την εγκαταστήσετε, ανοίξτε ένα τερματικό και πληκτρολογήστε:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

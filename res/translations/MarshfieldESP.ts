@@ -86,7 +86,7 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre o pulse Cancelar.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada los ancianos y los publicadores que visitan.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;cianos ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancianos</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Eliminar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir anciano</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar anciano</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar anciano</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicadores</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Añadir</translation>
+        <translation>Añadi&amp;r</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">E&amp;ditar</translation>
+        <translation>Edi&amp;tar</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir publicador</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar publicador</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar publicador</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Confi&amp;guración del informe ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está en la lista. ¿Añadir también a %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar a %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familias</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert añade, F2 cambia el nombre y Supr elimina la familia seleccionada.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir familia</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar familia</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar familia</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia pastoreada por</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la familia %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Familia</translation>
+        <translation>Familia</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de predicación de destino</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ No se ha podido abrir ningún programa de correo electrónico; adjunte el archiv
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupos de predicación ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de predicación</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio marca o desmarca una familia; Intro edita el grupo.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un grupo de predicación con Añadir grupo y luego añada sus familias.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el grupo %1?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ No se ha importado nada.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ No se ha importado nada.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield no puede iniciarse porque el disco que contiene %1 está lleno. Libere espacio en él (vacíe la papelera, elimine los archivos que ya no necesite) y vuelva a iniciar Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield no puede iniciarse porque falta la plantilla de informe %1 que se instala con él. Vuelva a instalar Marshfield y, después, inícielo.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield no puede iniciarse porque no puede colocar sus plantillas de informe (%1). Compruebe que tiene permiso para escribir allí y vuelva a iniciar Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay configuración de la que hacer una copia de seguridad: no se ha introducido ni elegido nada en Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Would you like to download the new version now?</source>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se ha descargado y comprobado, pero aquí no hay ningún programa que abra paquetes Debian. Está en %1.
+
+Para instalarla, abra un terminal y escriba:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita nimi tai valitse Peruuta.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää vanhimmat ja julistajat, joiden luona he käyvät.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vanhimmat ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanhimmat</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">Poi&amp;sta</translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää vanhin</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa vanhinta</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista vanhin</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Julistajat</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Lisää</translation>
+        <translation>L&amp;isää</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Muokkaa</translation>
+        <translation>Muokk&amp;aa</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oista</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää julistaja</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa julistajaa</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista julistaja</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raportin asetukset ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on jo luettelossa. Lisätäänkö myös %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Perheet</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert lisää, F2 nimeää uudelleen ja Delete poistaa valitun perheen.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää perhe</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista perhe</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa perhettä</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Paimenkäynnit tekee</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko perhe %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Perhe</translation>
+        <translation>Perhe</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenttäpalvelusryhmä, johon siirretään</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Sähköpostiohjelmaa ei voitu avata; liitä tiedosto viestiin siinä ohjelmassa,
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenttäpalvelusryhmä&amp;t ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenttäpalvelusryhmät</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välilyönti valitsee perheen tai poistaa valinnan; Enter muokkaa ryhmää.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää kenttäpalvelusryhmä valinnalla Uusi ryhmä ja lisää sitten sen perheet.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko ryhmä %1?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Mitään ei tuotu.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Mitään ei tuotu.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ei voi käynnistyä, koska levy, jolla %1 on, on täynnä. Vapauta levyltä tilaa (tyhjennä roskakori, poista tiedostot, joita et enää tarvitse) ja käynnistä Marshfield sitten uudelleen.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ei voi käynnistyä, koska sen mukana tuleva raporttimalli %1 puuttuu. Asenna Marshfield uudelleen ja käynnistä se sitten.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ei voi käynnistyä, koska se ei pysty sijoittamaan raporttimallejaan paikoilleen (%1). Tarkista, että sinulla on kirjoitusoikeus sinne, ja käynnistä Marshfield sitten uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopioitavia asetuksia ei vielä ole: Marshfieldiin ei ole syötetty tai valittu mitään.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Haluatko ladata uuden version nyt?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyli</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Haluatko ladata uuden version nyt?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys on ladattu ja tarkistettu, mutta mikään täällä oleva ohjelma ei avaa Debian-paketteja. Se on sijainnissa %1.
+
+Asenna se avaamalla pääte ja kirjoittamalla:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un nom ou cliquez sur Annuler.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez les anciens et les proclamateurs qu&apos;ils visitent.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anciens ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Anciens</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Supprimer</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ancien</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;ancien</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;ancien</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Proclamateurs</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">A&amp;jouter</translation>
+        <translation>Ajoute&amp;r</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">M&amp;odifier</translation>
+        <translation>M&amp;odifier</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr&amp;imer</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un proclamateur</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le proclamateur</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le proclamateur</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètr&amp;es du rapport ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà dans la liste. Ajouter aussi %2&#xa0;?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familles</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inser ajoute, F2 renomme et Suppr supprime la famille sélectionnée.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une famille</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la famille</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la famille</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille suivie par</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la famille %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Famille</translation>
+        <translation>Famille</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de prédication de destination</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Aucun logiciel de messagerie n&apos;a pu être ouvert&#xa0;; joignez le fichier 
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupes de prédication ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de prédication</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace coche ou décoche une famille&#xa0;; Entrée modifie le groupe.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un groupe de prédication avec Ajouter un groupe, puis ajoutez ses familles.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le groupe %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Rien n&apos;a été importé.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Rien n&apos;a été importé.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ne peut pas démarrer, car le disque qui contient %1 est plein. Libérez de l&apos;espace (videz la corbeille, supprimez les fichiers dont vous n&apos;avez plus besoin), puis redémarrez Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ne peut pas démarrer, car le modèle de rapport %1 fourni avec le programme est introuvable. Réinstallez Marshfield, puis démarrez-le.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ne peut pas démarrer, car il ne parvient pas à mettre en place ses modèles de rapport (%1). Vérifiez que vous avez le droit d&apos;écrire à cet emplacement, puis redémarrez Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a encore aucun paramètre à sauvegarder&#xa0;: rien n&apos;a été saisi ni choisi dans Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été téléchargée et vérifiée, mais aucun programme ici n&apos;ouvre les paquets Debian. Elle se trouve dans %1.
+
+Pour l&apos;installer, ouvrez un terminal et tapez&#xa0;:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

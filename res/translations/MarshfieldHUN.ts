@@ -86,7 +86,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Írjon be egy nevet, vagy kattintson a Mégse gombra.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja hozzá a véneket és a hírnököket, akiket meglátogatnak.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vének ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Vének</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Törlés</translation>
+        <translation>&amp;Törlés</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vén hozzáadása</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vén szerkesztése</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vén törlése</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hírnökök</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Hozzáadás</translation>
+        <translation>Hozzá&amp;adás</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">Sz&amp;erkesztés</translation>
+        <translation>&amp;Szerkesztés</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Tör&amp;lés</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hírnök hozzáadása</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hírnök szerkesztése</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hírnök törlése</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jelentés beállításai ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 már szerepel a listán. %2 is legyen hozzáadva?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Törli ezt: %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Családok</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az Insert hozzáad, az F2 átnevez, a Delete törli a kijelölt családot.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Család hozzáadása</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Család törlése</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Család szerkesztése</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>A családot pásztorolja</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Törli ezt a családot: %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Család</translation>
+        <translation>Család</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Áthelyezés ebbe a szántóföldi szolgálati csoportba</translation>
     </message>
 </context>
 <context>
@@ -559,23 +559,23 @@ Egyetlen levelezőprogramot sem sikerült megnyitni; csatolja a fájlt egy üzen
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szántóföldi szolgálati csoportok ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Szántóföldi szolgálati csoportok</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szóköz bejelöl egy családot, vagy törli a jelölését; az Enter szerkeszti a csoportot.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Csoport hozzáadása gombbal vegyen fel egy szántóföldi szolgálati csoportot, majd adja hozzá a családjait.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Törli ezt a csoportot: %1?</translation>
     </message>
 </context>
 <context>
@@ -764,7 +764,7 @@ Nem történt importálás.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
 </context>
 <context>
@@ -825,15 +825,15 @@ Nem történt importálás.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Marshfield nem tud elindulni, mert megtelt a lemez, amelyen %1 található. Szabadítson fel rajta helyet (ürítse ki a Lomtárat, törölje a már nem szükséges fájlokat), majd indítsa el újra a Marshfieldet.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Marshfield nem tud elindulni, mert hiányzik a vele szállított %1 jelentéssablon. Telepítse újra a Marshfieldet, majd indítsa el.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Marshfield nem tud elindulni, mert nem tudja a helyükre tenni a jelentéssablonjait (%1). Ellenőrizze, hogy van-e írási joga oda, majd indítsa el újra a Marshfieldet.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,7 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Még nincsenek menthető beállítások: a Marshfieldben még semmit sem adtak meg és semmit sem választottak ki.</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1342,7 @@ Szeretné most letölteni az új verziót?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stílus</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1422,10 @@ Szeretné most letölteni az új verziót?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés letöltődött és ellenőrizve lett, de itt egyetlen program sem nyitja meg a Debian-csomagokat. A fájl: %1.
+
+A telepítéshez nyisson meg egy terminált, és írja be:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

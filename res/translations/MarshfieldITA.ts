@@ -86,7 +86,7 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita un nome o premi Annulla.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gli anziani e i proclamatori che visitano.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzia&amp;ni ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Anziani</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Elimina</translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi anziano</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica anziano</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina anziano</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Proclamatori</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Aggiungi</translation>
+        <translation>Agg&amp;iungi</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">Mo&amp;difica</translation>
+        <translation>Modi&amp;fica</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;limina</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi proclamatore</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica proclamatore</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina proclamatore</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni &amp;report ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già nell&apos;elenco. Aggiungere anche %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglie</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins aggiunge, F2 rinomina e Canc elimina la famiglia selezionata.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi famiglia</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina famiglia</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica famiglia</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita pastorale a cura di</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la famiglia %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Famiglia</translation>
+        <translation>Famiglia</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo per il servizio di campo di destinazione</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Non è stato possibile aprire un programma di posta elettronica; allega il file 
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi per il ser&amp;vizio di campo ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi per il servizio di campo</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barra spaziatrice seleziona o deseleziona una famiglia; Invio modifica il gruppo.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un gruppo per il servizio di campo con Aggiungi gruppo, poi aggiungi le sue famiglie.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il gruppo %1?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Non è stato importato nulla.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Non è stato importato nulla.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield non può avviarsi perché il disco che contiene %1 è pieno. Libera spazio (svuota il cestino, rimuovi i file che non ti servono più), poi avvia di nuovo Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield non può avviarsi perché manca il modello di report %1 fornito con il programma. Installa di nuovo Marshfield, poi avvialo.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield non può avviarsi perché non riesce a collocare i suoi modelli di report (%1). Verifica di avere i permessi di scrittura in quella posizione, poi avvia di nuovo Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora impostazioni di cui fare il backup: in Marshfield non è stato inserito né scelto nulla.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Vuoi scaricare la nuova versione adesso?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Vuoi scaricare la nuova versione adesso?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento è stato scaricato e verificato, ma qui nessun programma apre i pacchetti Debian. Si trova in %1.
+
+Per installarlo, apri un terminale e digita:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een naam of klik op Annuleren.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg de ouderlingen toe en de verkondigers die zij bezoeken.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouderlingen ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderlingen</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Verwijderen</translation>
+        <translation>Ver&amp;wijderen</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderling toevoegen</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderling bewerken</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderling verwijderen</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkondigers</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Toevoegen</translation>
+        <translation>Toevoe&amp;gen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bewerken</translation>
+        <translation>Bewe&amp;rken</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwij&amp;deren</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkondiger toevoegen</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkondiger bewerken</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkondiger verwijderen</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport&amp;instellingen ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat al in de lijst. %2 ook toevoegen?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezinnen</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert voegt toe, F2 wijzigt de naam en Delete verwijdert het geselecteerde gezin.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezin toevoegen</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezin verwijderen</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezin bewerken</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Herderlijk bezoek door</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gezin %1 verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Gezin</translation>
+        <translation>Gezin</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Velddienstgroep waarnaar het gezin gaat</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Er kon geen e-mailprogramma worden geopend; voeg het bestand toe aan een bericht
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel&amp;ddienstgroepen ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Velddienstgroepen</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie vinkt een gezin aan of uit; Enter bewerkt de groep.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg een velddienstgroep toe met Groep toevoegen en voeg daarna de gezinnen ervan toe.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>De groep %1 verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Er is niets geïmporteerd.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Er is niets geïmporteerd.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan niet starten, omdat de schijf waarop %1 staat vol is. Maak er ruimte vrij (leeg de prullenbak, verwijder bestanden die u niet meer nodig hebt) en start Marshfield daarna opnieuw.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan niet starten, omdat het rapportsjabloon %1 dat met Marshfield wordt meegeleverd ontbreekt. Installeer Marshfield opnieuw en start het daarna.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan niet starten, omdat het zijn rapportsjablonen niet op hun plaats kan zetten (%1). Controleer of u daar mag schrijven en start Marshfield daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen instellingen om een back-up van te maken: er is nog niets ingevoerd of gekozen in Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Wilt u de nieuwe versie nu downloaden?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Wilt u de nieuwe versie nu downloaden?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De update is gedownload en gecontroleerd, maar hier is geen programma dat Debian-pakketten opent. Het pakket staat in %1.
+
+Om het te installeren, opent u een terminal en typt u:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

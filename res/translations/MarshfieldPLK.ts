@@ -86,7 +86,7 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz imię i nazwisko lub naciśnij Anuluj.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj starszych i głosicieli, których odwiedzają.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta&amp;rsi ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Starsi</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Usuń</translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj starszego</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj starszego</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń starszego</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Głosiciele</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">Dod&amp;aj</translation>
+        <translation>Dod&amp;aj</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Edytuj</translation>
+        <translation>Edy&amp;tuj</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj głosiciela</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj głosiciela</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń głosiciela</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw&amp;ienia raportu ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest już na liście. Dodać również %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodziny</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert dodaje, F2 zmienia nazwę, a Delete usuwa zaznaczoną rodzinę.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rodzinę</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń rodzinę</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj rodzinę</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzinę odwiedza</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć rodzinę %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Rodzina</translation>
+        <translation>Rodzina</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa służby, do której przenieść</translation>
     </message>
 </context>
 <context>
@@ -561,23 +561,23 @@ Nie udało się otworzyć programu pocztowego; dołącz plik do wiadomości w pr
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy &amp;służby ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy służby</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja zaznacza lub odznacza rodzinę; Enter otwiera edycję grupy.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj grupę służby przyciskiem Dodaj grupę, a potem dodaj jej rodziny.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć grupę %1?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +766,7 @@ Niczego nie zaimportowano.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
 </context>
 <context>
@@ -827,15 +827,15 @@ Niczego nie zaimportowano.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić programu Marshfield, ponieważ dysk, na którym znajduje się %1, jest pełny. Zwolnij na nim miejsce (opróżnij kosz, usuń niepotrzebne pliki), a następnie uruchom Marshfield ponownie.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić programu Marshfield, ponieważ brakuje dostarczanego z nim szablonu raportu %1. Zainstaluj Marshfield ponownie, a następnie go uruchom.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić programu Marshfield, ponieważ nie może on umieścić swoich szablonów raportów na miejscu (%1). Sprawdź, czy masz uprawnienia do zapisu w tym miejscu, a następnie uruchom Marshfield ponownie.</translation>
     </message>
 </context>
 <context>
@@ -934,7 +934,7 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze ustawień, z których można by utworzyć kopię zapasową: w programie Marshfield niczego nie wprowadzono ani nie wybrano.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1344,7 @@ Czy chcesz ją teraz pobrać?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,10 @@ Czy chcesz ją teraz pobrać?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja została pobrana i sprawdzona, ale żaden program na tym komputerze nie otwiera pakietów Debiana. Znajduje się ona w %1.
+
+Aby ją zainstalować, otwórz terminal i wpisz:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

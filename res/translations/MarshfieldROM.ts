@@ -86,7 +86,7 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un nume sau apăsați Anulează.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugați bătrânii și vestitorii pe care îi vizitează.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bătrâni ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bătrâni</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">Ș&amp;terge</translation>
+        <translation>Ș&amp;terge</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă bătrân</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează bătrân</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge bătrân</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestitori</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">A&amp;daugă</translation>
+        <translation>&amp;Adaugă</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Editează</translation>
+        <translation>Ed&amp;itează</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Șter&amp;ge</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă vestitor</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează vestitor</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge vestitor</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setări raport ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 este deja în listă. Adăugați și %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familii</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert adaugă, F2 redenumește, iar Delete șterge familia selectată.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă familie</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge familie</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează familie</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie păstorită de</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți familia %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Familie</translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mută în grupa pentru serviciul de teren</translation>
     </message>
 </context>
 <context>
@@ -561,23 +561,23 @@ Nu a putut fi deschis niciun program de e-mail; atașați fișierul la un mesaj 
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupe pentru serviciul de teren ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupe pentru serviciul de teren</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spațiu bifează sau debifează o familie; Enter editează grupa.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugați o grupă pentru serviciul de teren cu Adaugă grupă, apoi adăugați familiile ei.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți grupa %1?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +766,7 @@ Nu a fost importat nimic.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimă</translation>
     </message>
 </context>
 <context>
@@ -827,15 +827,15 @@ Nu a fost importat nimic.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nu poate porni, deoarece discul pe care se află %1 este plin. Faceți loc pe el (goliți coșul de gunoi, ștergeți fișierele de care nu mai aveți nevoie), apoi porniți din nou Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nu poate porni, deoarece lipsește șablonul de raport %1 livrat împreună cu el. Instalați din nou Marshfield, apoi porniți-l.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nu poate porni, deoarece nu își poate pune șabloanele de raport la locul lor (%1). Verificați dacă aveți voie să scrieți acolo, apoi porniți din nou Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -934,7 +934,7 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există încă setări de salvat într-o copie de rezervă: în Marshfield nu s-a introdus și nu s-a ales încă nimic.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1344,7 @@ Doriți să descărcați acum noua versiune?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,10 @@ Doriți să descărcați acum noua versiune?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea a fost descărcată și verificată, dar niciun program de aici nu deschide pachete Debian. Este vorba de %1.
+
+Pentru a o instala, deschideți un terminal și tastați:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя или нажмите «Отмена».</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте старейшин и возвещателей, которых они посещают.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Старейшины ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Старейшины</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Удалить</translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить старейшину</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить старейшину</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить старейшину</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Возвещатели</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Добавить</translation>
+        <translation>Доб&amp;авить</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Изменить</translation>
+        <translation>Измени&amp;ть</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Уда&amp;лить</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить возвещателя</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить возвещателя</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить возвещателя</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки &amp;отчёта ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже есть в списке. Всё равно добавить %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Семьи</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert — добавить, F2 — переименовать, Delete — удалить выбранную семью.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить семью</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить семью</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить семью</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Семью посещает</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить семью %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Семья</translation>
+        <translation>Семья</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести в группу</translation>
     </message>
 </context>
 <context>
@@ -561,23 +561,23 @@ No e-mail program could be opened; attach the file to a message in the program y
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Группы проповеднического служения ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы проповеднического служения</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел — отметить семью или снять отметку; Enter — изменить группу.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте группу проповеднического служения кнопкой «Добавить группу», затем добавьте её семьи.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить группу %1?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +766,7 @@ Nothing was imported.</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
@@ -827,15 +827,15 @@ Nothing was imported.</source>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не может запуститься, потому что диск, на котором находится %1, заполнен. Освободите на нём место (очистите корзину, удалите ненужные файлы) и снова запустите Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не может запуститься, потому что отсутствует входящий в его состав шаблон отчёта %1. Установите Marshfield заново и запустите его.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не может запуститься, потому что не может разместить свои шаблоны отчётов (%1). Проверьте, разрешена ли вам запись туда, и снова запустите Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -934,7 +934,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока нечего сохранять в резервную копию: в Marshfield ещё ничего не введено и не выбрано.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1344,7 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,10 @@ Would you like to download the new version now?</source>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление загружено и проверено, но здесь нет программы, которая открывает пакеты Debian. Это файл %1.
+
+Чтобы установить его, откройте терминал и введите:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shkruani një emër ose shtypni Anulo.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shtoni pleqtë dhe lajmëtarët që ata vizitojnë.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl&amp;eqtë ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleqtë</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Fshi</translation>
+        <translation>&amp;Fshi</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Shto plak</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpuno plakun</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fshi plakun</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajmëtarët</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">Sh&amp;to</translation>
+        <translation>S&amp;hto</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Përpuno</translation>
+        <translation>Përpu&amp;no</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Fsh&amp;i</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Shto lajmëtar</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpuno lajmëtarin</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Fshi lajmëtarin</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cilësimet e raportit ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 është tashmë në listë. Të shtohet edhe %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të fshihet %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familjet</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert shton, F2 riemërton dhe Delete fshin familjen e përzgjedhur.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Shto familje</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Fshi familjen</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpuno familjen</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Familjen e viziton</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të fshihet familja %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Familja</translation>
+        <translation>Familja</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zhvendose te grupi i shërbimit</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Nuk u hap dot asnjë program emaili; bashkëngjiteni skedarin në një mesazh te
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupet e shërbimit në fushë ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupet e shërbimit në fushë</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapësira shënon ose heq shenjën e një familjeje; Enter përpunon grupin.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shtoni një grup të shërbimit në fushë me Shto grup, pastaj shtoni familjet e tij.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të fshihet grupi %1?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Nuk u importua asgjë.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Shtyp</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Nuk u importua asgjë.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nuk mund të niset, sepse disku ku ndodhet %1 është plot. Lironi vend në të (zbrazni koshin, hiqni skedarët që nuk ju duhen më), pastaj nisni sërish Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nuk mund të niset, sepse mungon shablloni i raportit %1 që vjen me të. Instalojeni sërish Marshfield, pastaj niseni.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nuk mund të niset, sepse nuk mund t’i vendosë shabllonet e raporteve në vendin e tyre (%1). Kontrolloni nëse keni leje të shkruani atje, pastaj nisni sërish Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende s’ka cilësime për kopje rezervë: në Marshfield s’është futur apo zgjedhur ende asgjë.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Doni ta shkarkoni tani?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stili</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Doni ta shkarkoni tani?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Përditësimi u shkarkua dhe u kontrollua, por asnjë program këtu nuk hap paketa Debian. Ai është %1.
+
+Për ta instaluar, hapni një terminal dhe shkruani:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ett namn eller tryck på Avbryt.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till de äldste och de förkunnare de besöker.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Äl&amp;dste ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Äldste</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">Ta b&amp;ort</translation>
+        <translation>Ta b&amp;ort</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till äldste</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera äldste</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort äldste</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Förkunnare</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Lägg till</translation>
+        <translation>Lägg t&amp;ill</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Redigera</translation>
+        <translation>R&amp;edigera</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till förkunnare</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera förkunnare</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort förkunnare</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportin&amp;ställningar ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finns redan i listan. Vill du lägga till %2 också?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Familjer</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert lägger till, F2 byter namn och Delete tar bort den markerade familjen.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till familj</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort familj</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera familj</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Herdebesök av</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort familjen %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Familj</translation>
+        <translation>Familj</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänstegrupp att flytta till</translation>
     </message>
 </context>
 <context>
@@ -560,23 +560,23 @@ Inget e-postprogram kunde öppnas; bifoga filen i ett meddelande i det program s
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänste&amp;grupper ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänstegrupper</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanksteg markerar eller avmarkerar en familj; Enter redigerar gruppen.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en tjänstegrupp med Lägg till grupp och lägg sedan till dess familjer.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort gruppen %1?</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Ingenting importerades.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
 </context>
 <context>
@@ -826,15 +826,15 @@ Ingenting importerades.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan inte starta eftersom disken där %1 finns är full. Frigör utrymme på den (töm papperskorgen, ta bort filer du inte längre behöver) och starta sedan Marshfield igen.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan inte starta eftersom rapportmallen %1 som följer med programmet saknas. Installera Marshfield igen och starta det sedan.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan inte starta eftersom det inte kan lägga sina rapportmallar på plats (%1). Kontrollera att du har skrivbehörighet där och starta sedan Marshfield igen.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +933,7 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inga inställningar att säkerhetskopiera än: ingenting har angetts eller valts i Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@ Vill du hämta den nya versionen nu?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1423,10 @@ Vill du hämta den nya versionen nu?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen har hämtats och kontrollerats, men inget program här kan öppna Debian-paket. Den finns i %1.
+
+Öppna en terminal och skriv följande för att installera den:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ad yazın ya da İptal'e basın.</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>İhtiyarları ve ziyaret ettikleri müjdecileri ekleyin.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>İ&amp;htiyarlar ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>İhtiyarlar</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">&amp;Sil</translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>İhtiyar ekle</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>İhtiyarı düzenle</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>İhtiyarı sil</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Müjdeciler</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">&amp;Ekle</translation>
+        <translation>Ek&amp;le</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Düzenle</translation>
+        <translation>Düze&amp;nle</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;il</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Müjdeci ekle</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Müjdeciyi düzenle</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Müjdeciyi sil</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapor ayarları ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten listede. %2 de eklensin mi?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Aileler</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert ekler, F2 yeniden adlandırır, Delete seçili aileyi siler.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Aile ekle</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Aileyi sil</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Aileyi düzenle</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Aileye çobanlık eden</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ailesi silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Aile</translation>
+        <translation>Aile</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınacak tarla hizmeti grubu</translation>
     </message>
 </context>
 <context>
@@ -559,23 +559,23 @@ Hiçbir e-posta programı açılamadı; dosyayı, e-posta için kullandığını
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarla Hizmeti Gr&amp;upları ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarla Hizmeti Grupları</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşluk bir aileyi işaretler ya da işaretini kaldırır; Enter grubu düzenler.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup ekle ile bir tarla hizmeti grubu ekleyin, ardından ailelerini ekleyin.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grubu silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -764,7 +764,7 @@ Hiçbir şey içe aktarılmadı.</translation>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
@@ -825,15 +825,15 @@ Hiçbir şey içe aktarılmadı.</translation>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield başlatılamıyor, çünkü %1 konumunun bulunduğu disk dolu. Diskte yer açın (çöp kutusunu boşaltın, artık gerekmeyen dosyaları kaldırın), ardından Marshfield'ı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield başlatılamıyor, çünkü birlikte gelen %1 rapor şablonu eksik. Marshfield'ı yeniden kurun, ardından başlatın.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield başlatılamıyor, çünkü rapor şablonlarını yerine koyamıyor (%1). Oraya yazma izniniz olup olmadığını denetleyin, ardından Marshfield'ı yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,7 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz yedeklenecek ayar yok: Marshfield'da henüz hiçbir şey girilmedi ya da seçilmedi.</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1342,7 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1422,10 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme indirildi ve denetlendi, ancak burada Debian paketlerini açan bir program yok. Paket: %1.
+
+Kurmak için bir terminal açın ve şunu yazın:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ім’я або натисніть «Скасувати».</translation>
     </message>
 </context>
 <context>
@@ -129,71 +129,71 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте старійшин і вісників, яких вони відвідують.</translation>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Старійшини ...</translation>
     </message>
     <message>
         <source>Elders</source>
-        <translation type="unfinished"></translation>
+        <translation>Старійшини</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished">В&amp;илучити</translation>
+        <translation>В&amp;илучити</translation>
     </message>
     <message>
         <source>Add elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати старійшину</translation>
     </message>
     <message>
         <source>Edit elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати старійшину</translation>
     </message>
     <message>
         <source>Delete elder</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити старійшину</translation>
     </message>
     <message>
         <source>Publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісники</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation type="unfinished">Дод&amp;ати</translation>
+        <translation>&amp;Додати</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Редагувати</translation>
+        <translation>Р&amp;едагувати</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;лучити</translation>
     </message>
     <message>
         <source>Add publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати вісника</translation>
     </message>
     <message>
         <source>Edit publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати вісника</translation>
     </message>
     <message>
         <source>Delete publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити вісника</translation>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування &amp;звіту ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вже є у списку. Додати також %2?</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %1?</translation>
     </message>
 </context>
 <context>
@@ -244,31 +244,31 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Families</source>
-        <translation type="unfinished"></translation>
+        <translation>Сім’ї</translation>
     </message>
     <message>
         <source>Insert adds, F2 renames and Delete deletes the selected family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert додає, F2 перейменовує, а Delete вилучає вибрану сім’ю.</translation>
     </message>
     <message>
         <source>Add family</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати сім’ю</translation>
     </message>
     <message>
         <source>Delete family</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити сім’ю</translation>
     </message>
     <message>
         <source>Edit family</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати сім’ю</translation>
     </message>
     <message>
         <source>Family shepherded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Сім’ю відвідує</translation>
     </message>
     <message>
         <source>Delete the family %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити сім’ю %1?</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished">Сім’я</translation>
+        <translation>Сім’я</translation>
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Група проповідницького служіння, до якої перевести</translation>
     </message>
 </context>
 <context>
@@ -561,23 +561,23 @@ No e-mail program could be opened; attach the file to a message in the program y
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Групи проповідницького служіння ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Групи проповідницького служіння</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробіл позначає сім’ю або знімає позначку; Enter відкриває редагування групи.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте групу проповідницького служіння кнопкою «Додати групу», а потім додайте її сім’ї.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити групу %1?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +766,7 @@ Nothing was imported.</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати</translation>
     </message>
 </context>
 <context>
@@ -827,15 +827,15 @@ Nothing was imported.</source>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не може запуститися, бо диск, на якому розташовано %1, заповнений. Звільніть на ньому місце (очистіть смітник, вилучіть непотрібні файли), а потім знову запустіть Marshfield.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не може запуститися, бо бракує шаблону звіту %1, який постачається разом із програмою. Встановіть Marshfield знову, а потім запустіть його.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не може запуститися, бо не може розмістити свої шаблони звітів (%1). Перевірте, чи маєте ви право запису туди, а потім знову запустіть Marshfield.</translation>
     </message>
 </context>
 <context>
@@ -934,7 +934,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще немає налаштувань для резервної копії: у Marshfield нічого не введено й не вибрано.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1344,7 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,10 @@ Would you like to download the new version now?</source>
 
 To install it, open a terminal and type:
 sudo apt install %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення завантажено й перевірено, але тут немає програми, яка відкриває пакети Debian. Воно розташоване в %1.
+
+Щоб установити його, відкрийте термінал і введіть:
+sudo apt install %2</translation>
     </message>
 </context>
 <context>
