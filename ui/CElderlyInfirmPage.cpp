@@ -1,5 +1,7 @@
 #include "CElderlyInfirmPage.h"
 
+#include "VisibleFocus.h"
+
 #include "CEditTextDlg.h"
 #include "NameListFiles.h"
 #include "Prompts.h"
@@ -62,12 +64,7 @@ public:
         : QListWidget(parent)
         , m_emptyHint(emptyHint)
     {
-        // The focused list is framed, and the selection of a list without the focus is grey, so
-        // that the focus can be seen even when the list is empty or its current item is selected.
-        setStyleSheet(QStringLiteral("QListWidget { border: 2px solid palette(mid); }"
-                                     "QListWidget:focus { border: 2px solid palette(highlight); }"
-                                     "QListWidget::item:selected:!focus { background: palette(midlight);"
-                                     " color: palette(text); }"));
+        ShowFocusClearly(this);
         updateDescription();
     }
     void updateDescription() { setAccessibleDescription(count() == 0 ? m_emptyHint : QString()); }

@@ -1,5 +1,7 @@
 #include "CGroupDlg.h"
 
+#include "VisibleFocus.h"
+
 #include "CEditTextDlg.h"
 #include "Prompts.h"
 #include "ReturnFocus.h"
@@ -80,12 +82,7 @@ CGroupDlg::CGroupDlg(QWidget* parent, GroupEditor& editor)
     m_families->setAccessibleName(tr("Families"));
     m_families->installEventFilter(this);
     m_families->setToolTip(tr("Insert adds, F2 renames and Delete deletes the selected family."));
-    // The focused list is framed, and its selection without the focus is grey, so that a keyboard
-    // user can tell where the focus is.
-    m_families->setStyleSheet(QStringLiteral("QListWidget { border: 2px solid palette(mid); }"
-                                             "QListWidget:focus { border: 2px solid palette(highlight); }"
-                                             "QListWidget::item:selected:!focus { background: palette(midlight);"
-                                             " color: palette(text); }"));
+    ShowFocusClearly(m_families);
     auto* add = familyButton(tr("A&dd"), tr("Add family"), QStringLiteral("familyAdd"), familiesBox);
     auto* remove = familyButton(tr("De&lete"), tr("Delete family"), QStringLiteral("familyDelete"), familiesBox);
     auto* edit = familyButton(tr("&Edit"), tr("Edit family"), QStringLiteral("familyEdit"), familiesBox);

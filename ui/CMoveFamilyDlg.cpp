@@ -1,5 +1,7 @@
 #include "CMoveFamilyDlg.h"
 
+#include "VisibleFocus.h"
+
 #include "core/ShepherdingRota.h"
 #include "core/SortedNameList.h"
 
@@ -26,12 +28,7 @@ CMoveFamilyDlg::CMoveFamilyDlg(QWidget* parent, const QString& family, const QSt
     m_groups = new QListWidget(box);
     m_groups->setObjectName(QStringLiteral("groupList"));
     m_groups->setAccessibleName(tr("Field service group to move to"));
-    // The focused list is framed, and its selection without the focus is grey, so that a keyboard
-    // user can tell where the focus is.
-    m_groups->setStyleSheet(QStringLiteral("QListWidget { border: 2px solid palette(mid); }"
-                                           "QListWidget:focus { border: 2px solid palette(highlight); }"
-                                           "QListWidget::item:selected:!focus { background: palette(midlight);"
-                                           " color: palette(text); }"));
+    ShowFocusClearly(m_groups);
     SortedNameList targets;
     for (const auto& [name, group] : rota.groups()) {
         if (name != sourceGroup)

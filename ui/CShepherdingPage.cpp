@@ -1,5 +1,7 @@
 #include "CShepherdingPage.h"
 
+#include "VisibleFocus.h"
+
 #include "CGroupDlg.h"
 #include "CMoveFamilyDlg.h"
 #include "Icons.h"
@@ -129,12 +131,7 @@ void CShepherdingPage::buildLayout()
     m_tree->setItemDelegate(new TickAsPictureDelegate(m_tree));
     m_tree->installEventFilter(this);
     m_tree->setToolTip(tr("Space ticks or unticks a family; Enter edits the group."));
-    // The focused tree is framed, and its selection without the focus is grey, so that a keyboard
-    // user can tell where the focus is.
-    m_tree->setStyleSheet(QStringLiteral("QTreeWidget { border: 2px solid palette(mid); }"
-                                         "QTreeWidget:focus { border: 2px solid palette(highlight); }"
-                                         "QTreeWidget::item:selected:!focus { background: palette(midlight);"
-                                         " color: palette(text); }"));
+    ShowFocusClearly(m_tree);
     m_tree->setRootIsDecorated(true);
     m_tree->setUniformRowHeights(true);
     m_tree->setMouseTracking(true); // hot tracking
