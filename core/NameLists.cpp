@@ -138,10 +138,11 @@ std::optional<NameLists::GroupsPlan> NameLists::PlanGroups(const std::vector<Csv
     const size_t first = isGroupsHeader(rows) ? 1 : 0;
     for (size_t i = first; i < rows.size(); ++i) {
         const CsvRow& row = rows[i];
-        const QString group = field(row, 0);
-        const QString family = field(row, 1);
-        const QString overseer = field(row, 2);
-        const QString assistant = field(row, 3);
+        // Stored as every name is: without surrounding blanks, even those a quoted field held.
+        const QString group = TidyName(field(row, 0));
+        const QString family = TidyName(field(row, 1));
+        const QString overseer = TidyName(field(row, 2));
+        const QString assistant = TidyName(field(row, 3));
         if (group.isEmpty()) {
             fail(error, row.line, tr("Line %1 names no field service group.").arg(row.line));
             return std::nullopt;
@@ -156,7 +157,7 @@ std::optional<NameLists::GroupsPlan> NameLists::PlanGroups(const std::vector<Csv
             QSet<QString>& families = known[group];
             if (existing) {
                 for (const FamilyEntry& entry : existing->families)
-                    families.insert(folded(entry.name));
+                    families.insert(sameNameKey(entry.name));
             } else {
                 if (rota.groups().size() + plan.newGroups.size() >= static_cast<size_t>(MaxGroups)) {
                     fail(error, row.line,
@@ -174,7 +175,7 @@ std::optional<NameLists::GroupsPlan> NameLists::PlanGroups(const std::vector<Csv
         if (family.isEmpty())
             continue;
         QSet<QString>& families = known[group];
-        if (families.contains(folded(family))) {
+        if (families.contains(sameNameKey(family))) {
             ++plan.skipped;
             continue;
         }
@@ -186,7 +187,7 @@ std::optional<NameLists::GroupsPlan> NameLists::PlanGroups(const std::vector<Csv
                      .arg(MaxListEntries));
             return std::nullopt;
         }
-        families.insert(folded(family));
+        families.insert(sameNameKey(family));
         ++plan.addedFamilies;
         if (existing) {
             if (!addedToIndex.count(group)) {

@@ -243,9 +243,10 @@ bool CGroupDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CGroupDlg::accept()
 {
-    m_editor.name = m_name->text();
-    m_editor.overseer = m_overseer->text();
-    m_editor.assistant = m_assistant->text();
+    // Stored as every name is, without surrounding blanks, so "North " is found as "North".
+    m_editor.name = TidyName(m_name->text());
+    m_editor.overseer = TidyName(m_overseer->text());
+    m_editor.assistant = TidyName(m_assistant->text());
     m_editor.isServant = m_isServant->isChecked();
     const GroupChange check = m_editor.checkName();
     if (check != GroupChange::Done) {

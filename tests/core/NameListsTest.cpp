@@ -107,17 +107,22 @@ TEST(NameLists, GroupRowsMakeGroupsAndAddFamiliesToThoseThatExist)
                             "Northfield;\"Brown; Jr.\";Someone Else;\r\n"
                             "Westbrook;Olsen;Ignored;Ignored\r\n"
                             "Northfield;abel\r\n"
-                            "Hillside;;Tom Pike;\r\n"
-                            "Westbrook;NG\r\n";
+                            "\"  Hillside \";;\" Tom Pike \";\r\n"
+                            "Westbrook;NG\r\n"
+                            // Blanks, even quoted ones, do not make another group; nor blanks and
+                            // case another family.
+                            "\" Northfield \";\"  Carter \"\r\n"
+                            "Northfield;\"carter \"\r\n"
+                            "Hillside ;Dunn\r\n";
     CsvError error;
     const std::optional<NameLists::GroupsPlan> plan = NameLists::PlanGroups(csv(file), rota, &error);
     ASSERT_TRUE(plan.has_value()) << error.message.toStdString();
     EXPECT_EQ(plan->newGroups.size(), 2u);
-    EXPECT_EQ(plan->addedFamilies, 3);
-    EXPECT_EQ(plan->skipped, 2);
+    EXPECT_EQ(plan->addedFamilies, 5);
+    EXPECT_EQ(plan->skipped, 3);
     NameLists::ApplyGroups(rota, *plan);
-    EXPECT_EQ(describe(rota), (QStringList{QStringLiteral("Hillside (Tom Pike/): "),
-                                           QStringLiteral("Northfield (Enoch Webb/): Abel|Brown; Jr."),
+    EXPECT_EQ(describe(rota), (QStringList{QStringLiteral("Hillside (Tom Pike/): Dunn"),
+                                           QStringLiteral("Northfield (Enoch Webb/): Abel|Brown; Jr.|Carter"),
                                            QStringLiteral("Westbrook (Ruth Ames/Lee Chu): Ng|Olsen")}));
     // The family that was there keeps its tick; the new one needs a visit.
     EXPECT_FALSE(rota.group(QStringLiteral("Northfield"))->families[0].needsVisit);
@@ -172,7 +177,7 @@ TEST(NameLists, WhatIsExportedImportsBackUnchanged)
     west.name = QStringLiteral("Westbrook, \"old\" town");
     west.overseer = QStringLiteral("Ruth Ames");
     west.assistant = QStringLiteral("Zoë Ng");
-    west.families = {{QStringLiteral("Olsen;Berg"), QString(), true}, {QStringLiteral(" Lead"), QString(), true}};
+    west.families = {{QStringLiteral("Olsen;Berg"), QString(), true}, {QStringLiteral("Lead"), QString(), true}};
     rota.addGroup(west);
     FieldServiceGroup empty;
     empty.name = QStringLiteral("Hillside");

@@ -263,9 +263,10 @@ TEST_F(CShepherdingPageTest, ADuplicateNameIsRefusedAndTheDialogStaysOpen)
     bool stayedOpen = false;
     whenShown<CGroupDlg>([&](CGroupDlg* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("groupName"));
-        QTest::keyClicks(name, QStringLiteral("North"));
+        // Blanks around a name do not make it another group's.
+        QTest::keyClicks(name, QStringLiteral("  North "));
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        stayedOpen = dialog->isVisible() && name->selectedText() == QStringLiteral("North");
+        stayedOpen = dialog->isVisible() && name->selectedText() == QStringLiteral("  North ");
         dialog->reject();
     });
     click("addGroup");
