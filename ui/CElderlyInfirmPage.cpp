@@ -1,5 +1,6 @@
 #include "CElderlyInfirmPage.h"
 
+#include "HeadingMnemonic.h"
 #include "VisibleFocus.h"
 
 #include "CEditTextDlg.h"
@@ -49,12 +50,6 @@ QComboBox* dropDown(const QString& name, const QString& accessibleName, QWidget*
     // On Linux a combo box is otherwise named by its current text, or not at all when it has none.
     combo->setAccessibleName(accessibleName);
     return combo;
-}
-
-// A label's text as a screen reader should say it: without its mnemonic mark and colon.
-QString spokenText(const QLabel* label)
-{
-    return QString(label->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
 }
 
 // A list that says what to do while it is empty, where the names would be.
@@ -109,8 +104,8 @@ void CElderlyInfirmPage::buildLayout()
                                                void (CElderlyInfirmPage::*remove)()) {
         auto* box = new QGroupBox(texts.title, this);
         box->setObjectName(prefix + QStringLiteral("Group"));
-        box->installEventFilter(this);
         list = new NameListWidget(emptyHint, box);
+        HeadingMnemonic::sendTo(box, list);
         list->setObjectName(prefix + QStringLiteral("List"));
         list->setAccessibleName(texts.listName);
         list->installEventFilter(this);
@@ -138,7 +133,6 @@ void CElderlyInfirmPage::buildLayout()
                                         tr("Add publisher"), tr("Edit publisher"), tr("Delete publisher")},
                                        QStringLiteral("publisher"), m_publishers, &CElderlyInfirmPage::addPublisher,
                                        &CElderlyInfirmPage::editPublisher, &CElderlyInfirmPage::deletePublisher);
-    m_listGroups = {elders, publishers};
 
     // Report settings.
     auto* settings = new QGroupBox(tr("Report Settin&gs ..."), this);
@@ -149,11 +143,11 @@ void CElderlyInfirmPage::buildLayout()
     auto* pubPerMonthLabel = new QLabel(tr("Number of publishers to &visit each month:"), settings);
     auto* startPublisherLabel = new QLabel(tr("Starting pu&blisher:"), settings);
     // Made in the order they are read on the screen, which is the order Tab visits them.
-    m_startMonth = dropDown(QStringLiteral("startMonth"), spokenText(startMonthLabel), settings);
+    m_startMonth = dropDown(QStringLiteral("startMonth"), SpokenText(startMonthLabel->text()), settings);
     m_year = new QSpinBox(settings);
-    m_numMonths = dropDown(QStringLiteral("numMonths"), spokenText(numMonthsLabel), settings);
-    m_pubPerMonth = dropDown(QStringLiteral("pubPerMonth"), spokenText(pubPerMonthLabel), settings);
-    m_startPublisher = dropDown(QStringLiteral("startPublisher"), spokenText(startPublisherLabel), settings);
+    m_numMonths = dropDown(QStringLiteral("numMonths"), SpokenText(numMonthsLabel->text()), settings);
+    m_pubPerMonth = dropDown(QStringLiteral("pubPerMonth"), SpokenText(pubPerMonthLabel->text()), settings);
+    m_startPublisher = dropDown(QStringLiteral("startPublisher"), SpokenText(startPublisherLabel->text()), settings);
     // Sized for names as people have them, not by the longest one: a name of any length must not
     // push the page wider than the screen.
     m_startPublisher->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -164,7 +158,7 @@ void CElderlyInfirmPage::buildLayout()
         m_pubPerMonth->addItem(QString::number(n));
     // The year is never stored: each start offers this year, as before there was a choice.
     m_year->setObjectName(QStringLiteral("year"));
-    m_year->setAccessibleName(spokenText(yearLabel));
+    m_year->setAccessibleName(SpokenText(yearLabel->text()));
     m_year->setRange(MinScheduleYear, MaxScheduleYear);
     m_year->setValue(m_today().year());
     yearLabel->setBuddy(m_year);
@@ -416,11 +410,6 @@ ElderlyInfirmScheduleRequest CElderlyInfirmPage::scheduleRequest() const
 
 bool CElderlyInfirmPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // A group's mnemonic would go to the control last focused in it; the heading names the list.
-    if (event->type() == QEvent::Shortcut && (watched == m_listGroups[0] || watched == m_listGroups[1])) {
-        (watched == m_listGroups[0] ? m_elders : m_publishers)->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
     if (event->type() == QEvent::KeyPress && (watched == m_elders || watched == m_publishers)) {
         const List list = watched == m_elders ? List::Elders : List::Publishers;
         switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -69,7 +69,6 @@ private:
     ElderlyInfirmRota m_rota;
     QStringList m_monthNames;
 
-    std::array<QObject*, 2> m_listGroups{}; // elders, publishers
     QListWidget* m_elders = nullptr;
     QListWidget* m_publishers = nullptr;
     QComboBox* m_startMonth = nullptr;

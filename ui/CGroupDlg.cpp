@@ -1,5 +1,6 @@
 #include "CGroupDlg.h"
 
+#include "HeadingMnemonic.h"
 #include "VisibleFocus.h"
 
 #include "CEditTextDlg.h"
@@ -75,12 +76,12 @@ CGroupDlg::CGroupDlg(QWidget* parent, GroupEditor& editor)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_familiesBox = new QGroupBox(tr("&Families ..."), this);
-    m_familiesBox->installEventFilter(this);
     auto* familiesBox = m_familiesBox;
     m_families = new QListWidget(familiesBox);
     m_families->setObjectName(QStringLiteral("familyList"));
     m_families->setAccessibleName(tr("Families"));
     m_families->installEventFilter(this);
+    HeadingMnemonic::sendTo(m_familiesBox, m_families);
     m_families->setToolTip(tr("Insert adds, F2 renames and Delete deletes the selected family."));
     ShowFocusClearly(m_families);
     auto* add = familyButton(tr("A&dd"), tr("Add family"), QStringLiteral("familyAdd"), familiesBox);
@@ -217,11 +218,6 @@ void CGroupDlg::editFamily()
 
 bool CGroupDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    // The box's mnemonic would go to the control last focused in it; its heading names the list.
-    if (watched == m_familiesBox && event->type() == QEvent::Shortcut) {
-        m_families->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
     if (watched == m_families && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -1,5 +1,6 @@
 #include "CShepherdingPage.h"
 
+#include "HeadingMnemonic.h"
 #include "VisibleFocus.h"
 
 #include "CGroupDlg.h"
@@ -99,12 +100,6 @@ private:
     QString m_emptyHint;
 };
 
-// A label's text as a screen reader should say it: without its mnemonic mark and colon.
-QString spokenText(const QString& label)
-{
-    return QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
-}
-
 } // namespace
 
 CShepherdingPage::CShepherdingPage(AppProfile& profile, Clock today, QWidget* parent)
@@ -121,7 +116,6 @@ void CShepherdingPage::buildLayout()
 {
     m_groupsBox = new QGroupBox(tr("Field Service &Groups ..."), this);
     m_groupsBox->setObjectName(QStringLiteral("groupsBox"));
-    m_groupsBox->installEventFilter(this);
     auto* groupsBox = m_groupsBox;
     m_tree = new GroupTree(groupsBox);
     m_tree->setObjectName(QStringLiteral("groupTree"));
@@ -130,6 +124,7 @@ void CShepherdingPage::buildLayout()
     m_tree->setHeaderHidden(true);
     m_tree->setItemDelegate(new TickAsPictureDelegate(m_tree));
     m_tree->installEventFilter(this);
+    HeadingMnemonic::sendTo(m_groupsBox, m_tree);
     m_tree->setToolTip(tr("Space ticks or unticks a family; Enter edits the group."));
     ShowFocusClearly(m_tree);
     m_tree->setRootIsDecorated(true);
@@ -180,8 +175,8 @@ void CShepherdingPage::buildLayout()
     startMonthLabel->setBuddy(m_startMonth);
     perMonthLabel->setBuddy(m_familiesPerMonth);
     // On Linux a combo box is otherwise named by its current text, which says nothing of its role.
-    m_startMonth->setAccessibleName(spokenText(startMonthLabel->text()));
-    m_familiesPerMonth->setAccessibleName(spokenText(perMonthLabel->text()));
+    m_startMonth->setAccessibleName(SpokenText(startMonthLabel->text()));
+    m_familiesPerMonth->setAccessibleName(SpokenText(perMonthLabel->text()));
     auto* grid = new QGridLayout(settings);
     grid->addWidget(startMonthLabel, 0, 0, 1, 2);
     grid->addWidget(m_startMonth, 1, 0, 1, 2);
@@ -510,11 +505,6 @@ void CShepherdingPage::toggleNeedsVisit()
 
 bool CShepherdingPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // The box's mnemonic would go to the control last focused in it; its heading names the tree.
-    if (watched == m_groupsBox && event->type() == QEvent::Shortcut) {
-        m_tree->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
