@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-webengine-dev qt6-pdf-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n libgl-dev
     libtinyxml2-dev libsqlite3-dev libzip-dev libcurl4-openssl-dev libssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick poppler-utils xsltproc fonts-dejavu-core python3 openssl
+    xvfb xauth openbox imagemagick poppler-utils xsltproc fonts-dejavu-core python3 openssl
     dpkg-dev desktop-file-utils appstream man-db
 )
 

@@ -5,8 +5,10 @@
 #include "core/AppProfile.h"
 #include "core/WindowPlacementRules.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <limits>
@@ -48,6 +50,52 @@ int showCmdOf(const QWidget* window)
         return StoredPlacement::Maximized;
     return StoredPlacement::Normal;
 }
+
+// The size the window manager's frame adds. Qt learns it only once the window is framed on the
+// screen; until then the frame of a window already shown is the best guess.
+QSize frameExtraOf(const QWidget* window)
+{
+    const QSize own = window->frameGeometry().size() - window->size();
+    if (!own.isNull() || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && !other->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            const QSize extra = other->frameGeometry().size() - other->size();
+            if (!extra.isNull())
+                return extra;
+        }
+    }
+    return own;
+}
+
+// Fits the window again once its real frame is known: a title bar the guess left out would
+// otherwise push the bottom row of buttons off the screen.
+class RefitOnceFramed : public QObject {
+public:
+    explicit RefitOnceFramed(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+        // A window manager that never frames the window (or none at all) sends nothing more.
+        QTimer::singleShot(3000, this, &QObject::deleteLater);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_window && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) &&
+            m_window->frameGeometry().size() != m_window->size()) {
+            m_window->removeEventFilter(this);
+            FitWindowToScreen(m_window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
 
 } // namespace
 
@@ -100,7 +148,11 @@ void FitWindowToScreen(QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    const QSize frameExtra = frameExtraOf(window);
+    const bool frameUnknown =
+        window->frameGeometry().size() == window->size() && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (frameUnknown && !window->findChild<RefitOnceFramed*>(QString(), Qt::FindDirectChildrenOnly))
+        new RefitOnceFramed(window);
     const QSize minimum = MinimumSizeWithin(window->minimumSize(), area.size() - frameExtra);
     // Set only when lowered: otherwise the layout keeps deciding it (pages made later included).
     if (minimum != window->minimumSize())

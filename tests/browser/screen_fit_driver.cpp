@@ -42,7 +42,15 @@ void checkButtons(QWidget* window, const QString& name)
 {
     if (!QTest::qWaitForWindowExposed(window))
         print(QStringLiteral("unexposed %1").arg(name));
+    // Under a window manager the frame comes a moment after the window is shown, and the window
+    // is fitted again then.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QTest::qWaitFor([window] { return window->frameGeometry().size() != window->size(); }, 2000);
+        QTest::qWait(300);
+    }
     QCoreApplication::processEvents();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    print(QStringLiteral("frame %1 %2x%3").arg(name).arg(frame.width()).arg(frame.height()));
     const QRect area = window->screen()->availableGeometry();
     if (!area.contains(window->frameGeometry()))
         print(QStringLiteral("outside %1 window %2 area %3").arg(name, text(window->frameGeometry()), text(area)));
