@@ -22,7 +22,11 @@ QIcon rendered(const char* name, std::initializer_list<int> sizes)
             continue;
         const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
                            QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image.copy()));
+        const QPixmap pixmap = QPixmap::fromImage(image.copy());
+        icon.addPixmap(pixmap);
+        // Without its own selected picture the style tints the picture with the selection
+        // colour, and a blue person on a blue selected line all but vanishes.
+        icon.addPixmap(pixmap, QIcon::Selected);
     }
     return icon;
 }
