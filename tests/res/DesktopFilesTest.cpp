@@ -85,20 +85,20 @@ TEST(DesktopFiles, MenuEntrySoftwareCentreDataAndManualPageAreValid)
         EXPECT_TRUE(shown.contains(QLatin1String(command))) << command;
 }
 
-// Follows every link and picture of the help pages as installed (examples shown as text are
-// not links): each must lead to a file there
-// (and to an id on it, for a link with a fragment), every page must be reachable from the overview,
-// and every page but the overview must lead back to it.
-TEST(HelpPages, EveryLinkAndPictureResolvesAndEveryPageIsReachable)
+namespace {
+
+// Follows every link and picture of one language's help pages as installed (examples shown as
+// text are not links): each must lead to a file there (and to an id on it, for a link with a
+// fragment), every page must be reachable from the overview, and every page but the overview
+// must lead back to it. Returns the pages by name.
+std::map<QString, QString> checkHelpTree(const QDir& help)
 {
-    const QDir help(QStringLiteral(CATALOG_DIR "/help"));
-    ASSERT_TRUE(help.exists(QStringLiteral("Overview.htm"))) << help.path().toStdString();
+    SCOPED_TRACE(help.path().toStdString());
     const QRegularExpression reference(QStringLiteral(R"re(<[a-zA-Z][^<>]*?\b(href|src)\s*=\s*"([^"]*)")re"));
 
     std::map<QString, QString> pages;
     for (const QString& name : help.entryList({QStringLiteral("*.htm")}, QDir::Files))
         pages[name] = read(help.filePath(name));
-    ASSERT_GE(pages.size(), 12u);
 
     std::map<QString, QSet<QString>> linksOut;
     for (const auto& [name, text] : pages) {
@@ -137,4 +137,45 @@ TEST(HelpPages, EveryLinkAndPictureResolvesAndEveryPageIsReachable)
     }
     for (const auto& page : pages)
         EXPECT_TRUE(reached.contains(page.first)) << page.first.toStdString() << " cannot be reached";
+    return pages;
+}
+
+} // namespace
+
+TEST(HelpPages, EveryLinkAndPictureResolvesAndEveryPageIsReachable)
+{
+    const QDir help(QStringLiteral(CATALOG_DIR "/help"));
+    ASSERT_TRUE(help.exists(QStringLiteral("Overview.htm"))) << help.path().toStdString();
+    const std::map<QString, QString> english = checkHelpTree(help);
+    ASSERT_GE(english.size(), 12u);
+
+    // Each catalog's language has the same pages, with the same places to link to, in its own
+    // folder (help/DEU/), which F1 opens for that language.
+    const QStringList catalogs =
+        QDir(QStringLiteral(TRANSLATIONS_DIR)).entryList({QStringLiteral("Marshfield*.ts")}, QDir::Files);
+    ASSERT_EQ(catalogs.size(), 20);
+    const QRegularExpression id(QStringLiteral(R"re(\bid\s*=\s*"([^"]+)")re"));
+    for (const QString& catalog : catalogs) {
+        const QString code = catalog.mid(10, 3);
+        SCOPED_TRACE(code.toStdString());
+        const QDir translated(help.filePath(code));
+        const std::map<QString, QString> pages = checkHelpTree(translated);
+        std::vector<QString> names, englishNames;
+        for (const auto& [name, text] : pages)
+            names.push_back(name);
+        for (const auto& [name, text] : english)
+            englishNames.push_back(name);
+        EXPECT_EQ(names, englishNames);
+        for (const auto& [name, text] : english) {
+            const auto page = pages.find(name);
+            if (page == pages.end())
+                continue;
+            EXPECT_FALSE(page->second.contains(QStringLiteral("<html lang=\"en\""))) << name.toStdString();
+            for (auto match = id.globalMatch(text); match.hasNext();) {
+                const QString wanted = match.next().captured(1);
+                EXPECT_TRUE(page->second.contains(QStringLiteral("id=\"%1\"").arg(wanted)))
+                    << name.toStdString() << " lacks #" << wanted.toStdString();
+            }
+        }
+    }
 }

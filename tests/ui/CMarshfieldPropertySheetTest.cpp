@@ -447,7 +447,7 @@ TEST_F(CMarshfieldPropertySheetTest, TranslatedHelpIsUsedWhenThereIsOneForTheLan
     writeFile(QStringLiteral("share/Marshfield/help/DEU/Overview.htm"), "Deutsch");
     ResourceSource::LoadLanguageLibrary(11, QStringLiteral(CATALOG_DIR));
     EXPECT_EQ(CMarshfieldApp::helpFolder(dataFolder), dataFolder + QStringLiteral("help/DEU/"));
-    // Finnish has none yet: the English pages.
+    // A language whose pages are not there: the English ones.
     ResourceSource::LoadLanguageLibrary(6, QStringLiteral(CATALOG_DIR));
     EXPECT_EQ(CMarshfieldApp::helpFolder(dataFolder), dataFolder + QStringLiteral("help/"));
 }
