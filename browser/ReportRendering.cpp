@@ -211,8 +211,10 @@ bool prepareFolder(const QString& folder, QString* error)
     if (problem == 0)
         return true;
     if (error)
-        *error = ReportRenderingTexts::tr("Nothing was saved in the folder %1: it cannot be written to (%2).")
-                     .arg(QDir::toNativeSeparators(folder), systemErrorText(problem));
+        *error = WithReason(ReportRenderingTexts::tr("Nothing was saved in the folder %1, because it cannot be "
+                                                     "written to. Choose another folder.")
+                                .arg(QDir::toNativeSeparators(folder)),
+                            systemErrorText(problem));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/CSettingsStore.h"
 #include "platform/KnownFolders.h"
 #include "platform/Registry.h"
+#include "platform/SystemError.h"
 #include "platform/UserMessages.h"
 
 #include <QCoreApplication>
@@ -57,10 +58,13 @@ void AppProfile::reportFailure() const
         return;
     m_failureReported = true;
     const SqliteKeyTree& tree = Registry::user();
-    UserMessages::show(MessageIcon::Warning,
-                       QCoreApplication::translate("AppProfile", "Marshfield cannot save its settings in %1 (%2).\n\n"
-                                                                 "Changes you make now will be lost when you close it.")
-                           .arg(QDir::toNativeSeparators(tree.filePath()), tree.lastError()));
+    UserMessages::show(
+        MessageIcon::Warning,
+        WithReason(QCoreApplication::translate("AppProfile", "Marshfield cannot save its settings in %1. Changes "
+                                                             "you make now will be lost when you close it.")
+                           .arg(QDir::toNativeSeparators(tree.filePath())) +
+                       QStringLiteral("\n"),
+                   tree.lastError()));
 }
 
 std::map<QString, RegistryValue> AppProfile::GetProfileSection(const QString& section) const
@@ -83,8 +87,9 @@ QString AppProfile::readProblem() const
     SqliteKeyTree& tree = Registry::user();
     if (m_applicationKey.isEmpty() || (!tree.readFailureSeen() && tree.isAvailable()))
         return QString();
-    return QCoreApplication::translate("AppProfile", "Marshfield cannot read its settings in %1 (%2).")
-        .arg(QDir::toNativeSeparators(tree.filePath()), tree.lastError());
+    return WithReason(QCoreApplication::translate("AppProfile", "Marshfield cannot read its settings in %1.")
+                          .arg(QDir::toNativeSeparators(tree.filePath())),
+                      tree.lastError());
 }
 
 bool AppProfile::fileIsDamaged() const

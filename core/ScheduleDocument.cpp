@@ -147,8 +147,11 @@ bool SaveScheduleDocument(const QString& path, const tinyxml2::XMLDocument& docu
 
 QString FileWriteFailureText(const QString& path, int errorNumber)
 {
-    return QCoreApplication::translate("ScheduleDocument", "The file %1 could not be written: %2.")
-        .arg(QDir::toNativeSeparators(path), systemErrorText(errorNumber));
+    return WithReason(QCoreApplication::translate("ScheduleDocument",
+                                                  "The file %1 could not be written. Check that the disk has room "
+                                                  "and that you may write there.")
+                          .arg(QDir::toNativeSeparators(path)),
+                      systemErrorText(errorNumber));
 }
 
 bool FinishScheduleDocument(const ScheduleDocument& schedule, const QString& path, const MessageSink& messages)

@@ -2,6 +2,7 @@
 
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,7 +191,7 @@ bool SqliteKeyTree::refuseWriteWhenReadOnly()
 {
     if (!m_readOnly)
         return false;
-    m_error = QStringLiteral("the file can only be read here");
+    m_error = QCoreApplication::translate("SqliteKeyTree", "the file can only be read here");
     if (m_transactionDepth > 0)
         m_transactionDoomed = true;
     return true;

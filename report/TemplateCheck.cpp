@@ -1,5 +1,7 @@
 #include "TemplateCheck.h"
 
+#include "platform/SystemError.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,23 +53,25 @@ QString ReportTemplateProblem(const QString& reportFile)
     // The template may be in any encoding XML allows (UTF-16 with its byte-order mark, or what its
     // declaration names), as the browser reads it; external entities are not followed.
     QFile file(stylesheet);
-    QString error;
+    const QString shown = QDir::toNativeSeparators(stylesheet);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-    } else {
-        QXmlStreamReader reader(&file);
-        // Plain well-formedness, as before the browser's own XSLT checks take over.
-        reader.setNamespaceProcessing(false);
-        while (!reader.atEnd())
-            reader.readNext();
-        if (reader.hasError())
-            error = QStringLiteral("%1 (line %2, column %3)")
-                        .arg(reader.errorString())
-                        .arg(reader.lineNumber())
-                        .arg(reader.columnNumber());
+        return WithReason(TemplateCheckTexts::tr("The report template %1 cannot be read. Check that you may read "
+                                                 "it, or choose another style.")
+                              .arg(shown),
+                          file.errorString());
     }
-    if (!error.isEmpty())
-        return TemplateCheckTexts::tr("The report template %1 cannot be read: %2")
-            .arg(QDir::toNativeSeparators(stylesheet), error);
+    QXmlStreamReader reader(&file);
+    // Plain well-formedness, as before the browser's own XSLT checks take over.
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError()) {
+        return WithReason(TemplateCheckTexts::tr("The report template %1 cannot be read: it has a fault at line %2, "
+                                                 "column %3. Correct the template, or choose another style.")
+                              .arg(shown)
+                              .arg(reader.lineNumber())
+                              .arg(reader.columnNumber()),
+                          reader.errorString());
+    }
     return QString();
 }

@@ -16,16 +16,19 @@ struct PackageVersionTexts {
     Q_DECLARE_TR_FUNCTIONS(PackageVersion)
 };
 
-std::optional<QString> fail(QString* error, const QString& reason)
+std::optional<QString> fail(QString* error, const QString& reason, QString* detail = nullptr,
+                            const QString& said = QString())
 {
     if (error)
         *error = reason;
+    if (detail)
+        *detail = said;
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QString> ReadPackageVersion(const QString& package, QString* error)
+std::optional<QString> ReadPackageVersion(const QString& package, QString* error, QString* detail)
 {
     QProcess dpkgDeb;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -33,7 +36,7 @@ std::optional<QString> ReadPackageVersion(const QString& package, QString* error
     dpkgDeb.setProcessEnvironment(environment);
     dpkgDeb.start(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package, QStringLiteral("Version")});
     if (!dpkgDeb.waitForStarted(kStartMs))
-        return fail(error, PackageVersionTexts::tr("dpkg-deb cannot be run (%1)").arg(dpkgDeb.errorString()));
+        return fail(error, PackageVersionTexts::tr("dpkg-deb cannot be run"), detail, dpkgDeb.errorString());
     if (!dpkgDeb.waitForFinished(kFinishMs)) {
         dpkgDeb.kill();
         dpkgDeb.waitForFinished(kStartMs);
@@ -41,7 +44,7 @@ std::optional<QString> ReadPackageVersion(const QString& package, QString* error
     }
     if (dpkgDeb.exitStatus() != QProcess::NormalExit || dpkgDeb.exitCode() != 0) {
         const QString said = QString::fromUtf8(dpkgDeb.readAllStandardError()).section(QLatin1Char('\n'), 0, 0);
-        return fail(error, PackageVersionTexts::tr("it is not a Debian package (%1)").arg(said.left(200).trimmed()));
+        return fail(error, PackageVersionTexts::tr("it is not a Debian package"), detail, said.left(200).trimmed());
     }
     const QString version = QString::fromUtf8(dpkgDeb.readAllStandardOutput()).trimmed();
     // Debian's own rule for a version, which also keeps anything but a version out of messages.

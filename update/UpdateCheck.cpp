@@ -100,6 +100,7 @@ QString printable(const QString& text)
 struct Refusal {
     QString problem;
     bool signature = false; // the signature, rather than the version
+    QString detail;         // the system's or a tool's own words, shown after the message
 };
 
 // Only a signed package that is the version offered, and newer than this one, is installed: an
@@ -108,9 +109,10 @@ struct Refusal {
 std::optional<Refusal> versionRefusal(const QString& file, const QString& offered, double running)
 {
     QString why;
-    const std::optional<QString> version = ReadPackageVersion(file, &why);
+    QString detail;
+    const std::optional<QString> version = ReadPackageVersion(file, &why, &detail);
     if (!version)
-        return Refusal{UpdateCheckTexts::tr("its version cannot be read: %1").arg(why)};
+        return Refusal{UpdateCheckTexts::tr("its version cannot be read: %1").arg(why), false, detail};
     const QString upstream = WithoutDebianRevision(*version);
     if (upstream != WithoutDebianRevision(offered.trimmed()))
         return Refusal{
@@ -206,11 +208,10 @@ std::optional<Refusal> CheckRun::signatureRefusal(const QString& file, const QSt
         arrived = signature.Download();
     }
     if (!arrived || signature.aborted)
-        return Refusal{UpdateCheckTexts::tr("its signature could not be downloaded (%1)").arg(signature.errorText()),
-                       true};
+        return Refusal{UpdateCheckTexts::tr("its signature could not be downloaded"), true, signature.errorText()};
     QString why;
     if (!VerifyFileSignature(file, signature.data(), m_settings.publicKey, &why))
-        return Refusal{UpdateCheckTexts::tr("its signature does not match (%1)").arg(why), true};
+        return Refusal{UpdateCheckTexts::tr("its signature does not match"), true, why};
     return std::nullopt;
 }
 
@@ -242,17 +243,18 @@ bool CheckRun::fetchPackage(const QString& offered, double running)
     if (!refusal)
         refusal = versionRefusal(download.file, offered, running);
     if (!refusal && std::rename(QFile::encodeName(download.file).constData(), QFile::encodeName(file).constData()) != 0)
-        refusal = Refusal{UpdateCheckTexts::tr("it could not be put in place (%1)").arg(systemErrorText(errno))};
+        refusal = Refusal{UpdateCheckTexts::tr("it could not be put in place"), false, systemErrorText(errno)};
     if (refusal) {
         removeDownload();
-        m_host.inform(
+        m_host.inform(WithReason(
             (refusal->signature
                  ? UpdateCheckTexts::tr("The update was downloaded but not installed: %1. Only an update that "
                                         "carries the maker's signature is installed, so it was deleted.")
                  : UpdateCheckTexts::tr("The update was downloaded but not installed: %1. Only the version "
                                         "that was offered, and only one newer than the running version, is "
                                         "installed, so it was deleted."))
-                .arg(refusal->problem));
+                .arg(refusal->problem),
+            refusal->detail));
         return true;
     }
     m_host.inform(ResourceSource::LoadString(kDownloaded));

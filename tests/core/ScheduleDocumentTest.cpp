@@ -126,7 +126,9 @@ TEST_F(ScheduleDocumentTest, FailuresTellWhyAndKeepTheOldFile)
     EXPECT_FALSE(FinishScheduleDocument(frameWithTwoLabels(QStringLiteral("a")), nowhere, sink()));
     ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_EQ(m_messages[0].second,
-              QStringLiteral("The file %1 could not be written: No such file or directory.").arg(nowhere));
+              QStringLiteral("The file %1 could not be written. Check that the disk has room and that you may "
+                             "write there.\nNo such file or directory")
+                  .arg(nowhere));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 

@@ -63,4 +63,14 @@ TEST_F(TemplateCheckTest, FindsWhatWouldLeaveThePreviewBlank)
     EXPECT_EQ(StylesheetFileOf(writeFile(QStringLiteral("data/My #1 Dünya/VRE2.XML"), reportNaming(fileUrl(good)))),
               good);
     EXPECT_TRUE(ReportTemplateProblem(path(QStringLiteral("nowhere.xml"))).contains(QStringLiteral("cannot be found")));
+
+    // Where the fault is belongs to the program's sentence; the parser's own words, which no
+    // catalog of ours translates, follow on their own line.
+    const QStringList broken = ReportTemplateProblem(writeFile(QStringLiteral("data/My #1 Dünya/VRE3.XML"),
+                                                               reportNaming(QStringLiteral("Broken.xsl"))))
+                                   .split(QLatin1Char('\n'));
+    ASSERT_EQ(broken.size(), 2);
+    EXPECT_TRUE(broken[0].contains(QStringLiteral("at line 1, column 43. Correct the template")))
+        << broken[0].toStdString();
+    EXPECT_FALSE(broken[1].isEmpty());
 }

@@ -199,14 +199,15 @@ TEST_F(UpdateCheckTest, OnlyAPackageWithTheMakersSignatureIsKept)
         const char* name;
         std::function<void()> spoil;
         QString why;
+        QString detail; // the system's words, on a line after the message
     };
     const Case cases[] = {
         {"changed after it was signed",
          [&] { TestUpdateSite::write(site.file(TestUpdateSite::PackagePath), verified + "!"); },
-         QStringLiteral("its signature does not match (The signature does not match the file.)")},
+         QStringLiteral("its signature does not match"), QStringLiteral("The signature does not match the file.")},
         {"no signature", [&] { QFile::remove(site.file(TestUpdateSite::SignaturePath)); },
-         QStringLiteral("its signature could not be downloaded (Failed to receive a valid HTTP response from the "
-                        "server, Response Code:404)")},
+         QStringLiteral("its signature could not be downloaded"),
+         QStringLiteral("Failed to receive a valid HTTP response from the server, Response Code:404")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,7 +223,8 @@ TEST_F(UpdateCheckTest, OnlyAPackageWithTheMakersSignatureIsKept)
                   QStringLiteral("The update was downloaded but not installed: %1. Only an update "
                                  "that carries the maker's signature is installed, so it was "
                                  "deleted.")
-                      .arg(c.why));
+                          .arg(c.why) +
+                      QLatin1Char('\n') + c.detail);
         // The package verified before is left as it was, and nothing else.
         EXPECT_EQ(TestUpdateSite::read(installed()), verified);
         EXPECT_EQ(downloadFolderFiles(), QStringList{QStringLiteral("MarshfieldSetup.deb")});
@@ -276,10 +278,14 @@ TEST_F(UpdateCheckTest, OnlyTheVersionOfferedAndNewerThanThisOneIsInstalled)
             EXPECT_TRUE(
                 host.told.back().startsWith(QStringLiteral("The update was downloaded but not installed: ") + c.why))
                 << host.told.back().toStdString();
-            EXPECT_TRUE(host.told.back().endsWith(QStringLiteral(
+            // What dpkg-deb said, in its own words, follows the whole sentence instead of sitting inside it.
+            const QString sentenceEnd = QStringLiteral(
                 "Only the version that was offered, and only one newer than the running version, is installed, so it "
-                "was deleted.")))
-                << host.told.back().toStdString();
+                "was deleted.");
+            const QString told = host.told.back();
+            EXPECT_TRUE(c.packageVersion.isEmpty() ? told.contains(sentenceEnd + QLatin1Char('\n'))
+                                                   : told.endsWith(sentenceEnd))
+                << told.toStdString();
             EXPECT_EQ(downloadFolderFiles(), QStringList());
         }
     }
@@ -371,9 +377,10 @@ TEST_F(UpdateCheckTest, EndlessAnswersAreCutOffAtTheirLimitAndNothingIsKept)
         {"version file", TestUpdateSite::VersionPath, false, QString(), QString(),
          "Error: The version file is larger than 64 KiB, so it was not read.\r\n"},
         {"signature", TestUpdateSite::SignaturePath, true,
-         QStringLiteral("its signature could not be downloaded (An error occurred while downloading the file, "
+         QStringLiteral("its signature could not be downloaded. Only an update that carries the maker's signature "
+                        "is installed, so it was deleted.\nAn error occurred while downloading the file, "
                         "Error:The file is larger than the 64 Bytes it may have; the download was stopped and not "
-                        "kept.). Only an update that carries the maker's signature is installed, so it was deleted."),
+                        "kept."),
          QString(), QByteArray()},
         {"package", TestUpdateSite::PackagePath, true, QString(),
          QStringLiteral("An error occurred while downloading the file, Error:The file is larger than the 300.0 KB it "
@@ -415,7 +422,8 @@ TEST_F(UpdateCheckTest, ASlowSiteIsGivenUpOnWithinItsTimeLimit)
     const Case cases[] = {
         {"version file", TestUpdateSite::VersionPath, false, QString()},
         {"signature", TestUpdateSite::SignaturePath, true,
-         QStringLiteral("The update was downloaded but not installed: its signature could not be downloaded (An error "
+         QStringLiteral("The update was downloaded but not installed: its signature could not be downloaded. Only an "
+                        "update that carries the maker's signature is installed, so it was deleted.\nAn error "
                         "occurred while downloading the file, Error:Operation timed out after ")},
     };
     for (const Case& c : cases) {
