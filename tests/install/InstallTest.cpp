@@ -84,6 +84,11 @@ TEST_F(Installed, EveryFileTheProgramLooksForIsInTheTree)
     for (const QString& name : namesIn(QStringLiteral(SOURCE_DIR "/res/translations"), {QStringLiteral("*.ts")}))
         expected << QStringLiteral("share/Marshfield/") +
                         QString(name).replace(QLatin1String(".ts"), QLatin1String(".qm"));
+    // Qt's own texts for the languages Qt's translations lack: the file and print dialogs would
+    // be English without them.
+    for (const QString& name : namesIn(QStringLiteral(SOURCE_DIR "/res/translations/qt"), {QStringLiteral("*.ts")}))
+        expected << QStringLiteral("share/Marshfield/") +
+                        QString(name).replace(QLatin1String(".ts"), QLatin1String(".qm"));
     for (const QString& name : filesBelow(QStringLiteral(SOURCE_DIR "/res/help")))
         expected << QStringLiteral("share/Marshfield/help/") + name;
     for (const QString& name : namesIn(QStringLiteral(SOURCE_DIR "/docs"), {QStringLiteral("*.png")}))
