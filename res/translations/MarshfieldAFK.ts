@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield kan nie sy instellings in %1 stoor nie (%2).
-
-Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield kan nie sy instellings in %1 lees nie (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -86,7 +82,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation>Tik 'n naam, of druk Kanselleer.</translation>
+        <translation>Tik &apos;n naam, of druk Kanselleer.</translation>
     </message>
 </context>
 <context>
@@ -117,7 +113,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>Number of publishers to &amp;visit each month:</source>
-        <translation>Verkondigers om elke maand te &amp;besoek:</translation>
+        <translation>Verkondigers om elke &amp;maand te besoek:</translation>
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
@@ -161,7 +157,7 @@ Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</tr
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>V&amp;oeg by</translation>
+        <translation>Voeg &amp;by</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -568,11 +564,11 @@ Geen e-posprogram kon oopgemaak word nie; heg die lêer aan &apos;n boodskap in 
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
-        <translation>Spasie merk of ontmerk 'n gesin; Enter wysig die groep.</translation>
+        <translation>Spasie merk of ontmerk &apos;n gesin; Enter wysig die groep.</translation>
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation>Voeg 'n velddiensgroep by met Voeg groep by, en voeg dan sy gesinne by.</translation>
+        <translation>Voeg &apos;n velddiensgroep by met Voeg groep by, en voeg dan sy gesinne by.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
@@ -745,20 +741,20 @@ Niks is ingevoer nie.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb kan nie uitgevoer word nie (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb het nie klaargemaak nie</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>dit is nie &apos;n Debian-pakket nie (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>sy beheerlêer gee geen Debian-weergawe nie</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Niks is ingevoer nie.</translation>
         <translation>Die PDF van die verslag kon nie gemaak word nie.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Niks is in die lêergids %1 gestoor nie: daar kan nie daarin geskryf word nie (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Die verslag %1 kon nie gelees word nie.</translation>
     </message>
@@ -820,6 +812,10 @@ Niks is ingevoer nie.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Die verslag kon nie vir drukwerk uitgelê word nie.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Niks is ingevoer nie.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Die lêer %1 kon nie geskryf word nie: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Niks is ingevoer nie.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Die groep “%1” bestaan nie meer nie.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1335,7 +1338,7 @@ Wil u die nuwe weergawe nou aflaai?</translation>
     <name>StylePicker</name>
     <message>
         <source>St&amp;yle:</source>
-        <translation>St&amp;yl:</translation>
+        <translation>S&amp;tyl:</translation>
     </message>
     <message>
         <source>Import report templates</source>
@@ -1361,16 +1364,16 @@ Wil u die nuwe weergawe nou aflaai?</translation>
         <translation>Die verslagsjabloon %1 kan nie gevind word nie.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Die verslagsjabloon %1 kan nie gelees word nie: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>sy handtekening stem nie ooreen nie (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Die bywerking is afgelaai, maar nie geïnstalleer nie: %1. Slegs &apos;n bywerking wat die ontwikkelaar se handtekening dra, word geïnstalleer, daarom is dit geskrap.</translation>
@@ -1404,16 +1407,20 @@ Wil u die nuwe weergawe nou aflaai?</translation>
         <translation>Die weergawelêer is groter as %1 KiB en is dus nie gelees nie.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>sy handtekening kon nie afgelaai word nie (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>dit kon nie op sy plek gesit word nie (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Die bywerking is afgelaai, maar nie geïnstalleer nie: %1. Slegs die weergawe wat aangebied is, en slegs een wat nuwer is as die lopende weergawe, word geïnstalleer, daarom is dit geskrap.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1425,7 +1432,7 @@ To install it, open a terminal and type:
 sudo apt install %2</source>
         <translation>Die bywerking is afgelaai en nagegaan, maar geen program hier maak Debian-pakkette oop nie. Dit is %1.
 
-Om dit te installeer, maak 'n terminaal oop en tik:
+Om dit te installeer, maak &apos;n terminaal oop en tik:
 sudo apt install %2</translation>
     </message>
 </context>

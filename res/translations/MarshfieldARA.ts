@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>لا يستطيع Marshfield حفظ إعداداته في %1 (%2).
-
-ستضيع التغييرات التي تجريها الآن عند إغلاق البرنامج.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>لا يستطيع Marshfield قراءة إعداداته من %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -165,7 +161,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>حرّ&amp;ر</translation>
+        <translation>حرّر (&amp;ح)</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
@@ -185,7 +181,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation>إعدادا&amp;ت التقرير ...</translation>
+        <translation>إعدا&amp;دات التقرير ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
@@ -749,20 +745,20 @@ Nothing was imported.</source>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>تعذّر تشغيل dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>لم ينتهِ dpkg-deb من عمله</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>ليس حزمة Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>لا يذكر ملف التحكم الخاص به إصدار Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -810,10 +806,6 @@ Nothing was imported.</source>
         <translation>تعذّر إنشاء ملف PDF للتقرير.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>لم يُحفظ شيء في المجلد %1: لا يمكن الكتابة فيه (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>تعذّرت قراءة التقرير %1.</translation>
     </message>
@@ -824,6 +816,10 @@ Nothing was imported.</source>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>تعذّر تنسيق التقرير للطباعة.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -844,8 +840,8 @@ Nothing was imported.</source>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>تعذّرت كتابة الملف %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -979,6 +975,13 @@ Nothing was imported.</source>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>الفريق «%1» لم يعد موجودًا.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1365,16 +1368,16 @@ Would you like to download the new version now?</source>
         <translation>تعذّر العثور على قالب التقرير %1.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>تعذّرت قراءة قالب التقرير %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>توقيعه غير مطابق (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>تم تنزيل التحديث ولكن لم يُثبَّت: %1. لا يُثبَّت إلا تحديث يحمل توقيع المطوّر، لذا حُذف.</translation>
@@ -1408,16 +1411,20 @@ Would you like to download the new version now?</source>
         <translation>ملف الإصدار أكبر من %1 KiB، لذا لم تتم قراءته.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>تعذّر تنزيل توقيعه (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>تعذّر وضعه في مكانه (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>تم تنزيل التحديث ولكن لم يُثبَّت: %1. لا يُثبَّت إلا الإصدار الذي عُرض، وبشرط أن يكون أحدث من الإصدار قيد التشغيل، لذا حُذف.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

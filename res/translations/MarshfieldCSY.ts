@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield nemůže uložit nastavení do %1 (%2).
-
-Změny, které nyní provedete, budou po zavření programu ztraceny.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield nemůže načíst nastavení z %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -169,7 +165,7 @@ Změny, které nyní provedete, budou po zavření programu ztraceny.</translati
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>Odstra&amp;nit</translation>
+        <translation>Ods&amp;tranit</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -746,20 +742,20 @@ Nic nebylo importováno.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb nelze spustit (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb nedoběhl do konce</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>není to balíček Debianu (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>jeho řídicí soubor neuvádí žádnou verzi Debianu</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -807,10 +803,6 @@ Nic nebylo importováno.</translation>
         <translation>PDF sestavy nelze vytvořit.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Do složky %1 nebylo nic uloženo: nelze do ní zapisovat (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Sestavu %1 nelze přečíst.</translation>
     </message>
@@ -821,6 +813,10 @@ Nic nebylo importováno.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Sestavu nelze připravit k tisku.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,8 +837,8 @@ Nic nebylo importováno.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Soubor %1 nelze zapsat: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,6 +972,13 @@ Nic nebylo importováno.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Skupina „%1“ již neexistuje.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1362,16 +1365,16 @@ Chcete ji nyní stáhnout?</translation>
         <translation>Šablonu sestavy %1 nelze najít.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Šablonu sestavy %1 nelze načíst: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>její podpis nesouhlasí (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Aktualizace byla stažena, ale nebyla nainstalována: %1. Instaluje se pouze aktualizace s podpisem výrobce, proto byla odstraněna.</translation>
@@ -1405,16 +1408,20 @@ Chcete ji nyní stáhnout?</translation>
         <translation>Soubor s verzí je větší než %1 KiB, proto nebyl načten.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>její podpis se nepodařilo stáhnout (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>nepodařilo se ji umístit na své místo (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Aktualizace byla stažena, ale nebyla nainstalována: %1. Instaluje se pouze nabízená verze, a to jen tehdy, je-li novější než spuštěná verze, proto byla odstraněna.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

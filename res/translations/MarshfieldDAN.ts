@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield kan ikke gemme sine indstillinger i %1 (%2).
-
-Ændringer, du foretager nu, går tabt, når du lukker programmet.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield kan ikke læse sine indstillinger i %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -165,11 +161,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>R&amp;ediger</translation>
+        <translation>Redi&amp;ger</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>S&amp;let</translation>
+        <translation>Sl&amp;et</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -745,20 +741,20 @@ Intet blev importeret.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb kan ikke køres (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb blev ikke færdig</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>det er ikke en Debian-pakke (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>dens kontrolfil angiver ingen Debian-version</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Intet blev importeret.</translation>
         <translation>Rapportens PDF-fil kunne ikke oprettes.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Intet blev gemt i mappen %1: der kan ikke skrives i den (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Rapporten %1 kunne ikke læses.</translation>
     </message>
@@ -820,6 +812,10 @@ Intet blev importeret.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Rapporten kunne ikke sættes op til udskrivning.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Intet blev importeret.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Filen %1 kunne ikke skrives: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Intet blev importeret.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Gruppen »%1« findes ikke længere.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Vil du hente den nye version nu?</translation>
         <translation>Rapportskabelonen %1 kan ikke findes.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Rapportskabelonen %1 kan ikke læses: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>dens signatur stemmer ikke (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Opdateringen blev hentet, men ikke installeret: %1. Kun en opdatering med producentens signatur bliver installeret, så den er blevet slettet.</translation>
@@ -1404,16 +1407,20 @@ Vil du hente den nye version nu?</translation>
         <translation>Versionsfilen er større end %1 KiB, så den blev ikke læst.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>dens signatur kunne ikke hentes (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>den kunne ikke lægges på plads (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Opdateringen blev hentet, men ikke installeret: %1. Kun den version, der blev tilbudt, bliver installeret, og kun hvis den er nyere end den version, der kører, så den er blevet slettet.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

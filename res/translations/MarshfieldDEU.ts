@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield kann seine Einstellungen nicht in %1 speichern (%2).
-
-Änderungen, die Sie jetzt vornehmen, gehen beim Beenden verloren.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield kann seine Einstellungen nicht aus %1 lesen (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -161,7 +157,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>H&amp;inzufügen</translation>
+        <translation>Hinzu&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -169,7 +165,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>Lösc&amp;hen</translation>
+        <translation>Lös&amp;chen</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -745,20 +741,20 @@ Es wurde nichts importiert.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb kann nicht ausgeführt werden (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb ist nicht fertig geworden</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>es ist kein Debian-Paket (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>seine Steuerdatei nennt keine Debian-Version</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Es wurde nichts importiert.</translation>
         <translation>Das PDF des Berichts konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Im Ordner %1 wurde nichts gespeichert: Er ist nicht beschreibbar (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Der Bericht %1 konnte nicht gelesen werden.</translation>
     </message>
@@ -820,6 +812,10 @@ Es wurde nichts importiert.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Der Bericht konnte nicht für den Druck aufbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Es wurde nichts importiert.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Es wurde nichts importiert.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Die Gruppe „%1“ existiert nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
         <translation>Die Berichtsvorlage %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Die Berichtsvorlage %1 kann nicht gelesen werden: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>seine Signatur nicht übereinstimmt (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Das Update wurde heruntergeladen, aber nicht installiert, weil %1. Nur ein Update, das die Signatur des Herstellers trägt, wird installiert; daher wurde es gelöscht.</translation>
@@ -1404,16 +1407,20 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
         <translation>Die Versionsdatei ist größer als %1 KiB und wurde daher nicht gelesen.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>seine Signatur nicht heruntergeladen werden konnte (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>es nicht an seinen Platz gebracht werden konnte (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Das Update wurde heruntergeladen, aber nicht installiert, weil %1. Installiert wird nur die angebotene Version und nur eine, die neuer als die laufende Version ist; daher wurde es gelöscht.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

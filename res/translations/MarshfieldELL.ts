@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Το Marshfield δεν μπορεί να αποθηκεύσει τις ρυθμίσεις του στο %1 (%2).
-
-Οι αλλαγές που κάνετε τώρα θα χαθούν όταν κλείσετε το πρόγραμμα.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Το Marshfield δεν μπορεί να διαβάσει τις ρυθμίσεις του από το %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -165,11 +161,11 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Επεξεργασία</translation>
+        <translation>Επεξερ&amp;γασία</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>Δια&amp;γραφή</translation>
+        <translation>Δ&amp;ιαγραφή</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -185,7 +181,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation>Ρυθμί&amp;σεις αναφοράς ...</translation>
+        <translation>Ρυθμίσεις ανα&amp;φοράς ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
@@ -745,20 +741,20 @@ Nothing was imported.</source>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>δεν είναι δυνατή η εκτέλεση του dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>το dpkg-deb δεν ολοκληρώθηκε</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>δεν είναι πακέτο Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>το αρχείο ελέγχου του πακέτου δεν αναφέρει έκδοση Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Nothing was imported.</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του PDF της αναφοράς.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Δεν αποθηκεύτηκε τίποτα στον φάκελο %1: δεν είναι δυνατή η εγγραφή σε αυτόν (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση της αναφοράς %1.</translation>
     </message>
@@ -820,6 +812,10 @@ Nothing was imported.</source>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Δεν ήταν δυνατή η διάταξη της αναφοράς για εκτύπωση.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Nothing was imported.</source>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Nothing was imported.</source>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Ο όμιλος «%1» δεν υπάρχει πλέον.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Would you like to download the new version now?</source>
         <translation>Το πρότυπο αναφοράς %1 δεν βρέθηκε.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση του προτύπου αναφοράς %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>η υπογραφή της δεν ταιριάζει (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Η ενημέρωση λήφθηκε αλλά δεν εγκαταστάθηκε: %1. Εγκαθίσταται μόνο ενημέρωση που φέρει την υπογραφή του δημιουργού, γι’ αυτό διαγράφηκε.</translation>
@@ -1404,16 +1407,20 @@ Would you like to download the new version now?</source>
         <translation>Το αρχείο έκδοσης είναι μεγαλύτερο από %1 KiB, γι’ αυτό δεν διαβάστηκε.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>δεν ήταν δυνατή η λήψη της υπογραφής της (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>δεν ήταν δυνατό να τοποθετηθεί στη θέση της (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Η ενημέρωση λήφθηκε αλλά δεν εγκαταστάθηκε: %1. Εγκαθίσταται μόνο η έκδοση που προσφέρθηκε, και μόνο αν είναι νεότερη από την έκδοση που εκτελείται, γι’ αυτό διαγράφηκε.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

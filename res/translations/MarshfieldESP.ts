@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield no puede guardar su configuración en %1 (%2).
-
-Los cambios que haga ahora se perderán al cerrar el programa.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield no puede leer su configuración en %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -121,7 +117,7 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
-        <translation>Publicador &amp;inicial:</translation>
+        <translation>Pu&amp;blicador inicial:</translation>
     </message>
     <message>
         <source>Yea&amp;r:</source>
@@ -165,7 +161,7 @@ Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Edi&amp;tar</translation>
+        <translation>Ed&amp;itar</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
@@ -745,20 +741,20 @@ No se ha importado nada.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>no se puede ejecutar dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb no ha terminado</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>no es un paquete Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>su archivo de control no indica ninguna versión de Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ No se ha importado nada.</translation>
         <translation>No se ha podido generar el PDF del informe.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>No se ha guardado nada en la carpeta %1: no se puede escribir en ella (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>No se ha podido leer el informe %1.</translation>
     </message>
@@ -820,6 +812,10 @@ No se ha importado nada.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>No se ha podido maquetar el informe para imprimirlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ No se ha importado nada.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>No se ha podido escribir el archivo %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ No se ha importado nada.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>El grupo «%1» ya no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Would you like to download the new version now?</source>
         <translation>No se encuentra la plantilla de informe %1.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>No se puede leer la plantilla de informe %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>su firma no coincide (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>La actualización se ha descargado, pero no se ha instalado: %1. Solo se instalan las actualizaciones que llevan la firma del desarrollador, así que se ha eliminado.</translation>
@@ -1404,16 +1407,20 @@ Would you like to download the new version now?</source>
         <translation>El archivo de versión ocupa más de %1 KiB, así que no se ha leído.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>no se ha podido descargar su firma (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>no se ha podido colocar en su sitio (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>La actualización se ha descargado, pero no se ha instalado: %1. Solo se instala la versión que se ofrecía, y solo si es más reciente que la versión en ejecución, así que se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield ei voi tallentaa asetuksiaan kohteeseen %1 (%2).
-
-Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield ei voi lukea asetuksiaan kohteesta %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -121,7 +117,7 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
-        <translation>Ensimmäinen j&amp;ulistaja:</translation>
+        <translation>Ensimmäi&amp;nen julistaja:</translation>
     </message>
     <message>
         <source>Yea&amp;r:</source>
@@ -161,15 +157,15 @@ Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>L&amp;isää</translation>
+        <translation>Lis&amp;ää</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Muokk&amp;aa</translation>
+        <translation>M&amp;uokkaa</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>P&amp;oista</translation>
+        <translation>Po&amp;ista</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -560,7 +556,7 @@ Sähköpostiohjelmaa ei voitu avata; liitä tiedosto viestiin siinä ohjelmassa,
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation>Kenttäpalvelusryhmä&amp;t ...</translation>
+        <translation>Ke&amp;nttäpalvelusryhmät ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
@@ -745,20 +741,20 @@ Mitään ei tuotu.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb-ohjelmaa ei voi suorittaa (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb ei päättynyt</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>se ei ole Debian-paketti (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>sen control-tiedostossa ei ole Debian-versiota</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Mitään ei tuotu.</translation>
         <translation>Raportin PDF-tiedostoa ei voitu luoda.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Kansioon %1 ei tallennettu mitään: siihen ei voi kirjoittaa (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Raporttia %1 ei voitu lukea.</translation>
     </message>
@@ -820,6 +812,10 @@ Mitään ei tuotu.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Raporttia ei voitu asetella tulostusta varten.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Mitään ei tuotu.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Tiedostoa %1 ei voitu kirjoittaa: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Mitään ei tuotu.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Ryhmää ”%1” ei ole enää olemassa.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Haluatko ladata uuden version nyt?</translation>
         <translation>Raporttimallia %1 ei löydy.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Raporttimallia %1 ei voi lukea: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>sen allekirjoitus ei täsmää (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Päivitys ladattiin, mutta sitä ei asennettu: %1. Vain päivitys, jossa on tekijän allekirjoitus, asennetaan, joten se poistettiin.</translation>
@@ -1404,16 +1407,20 @@ Haluatko ladata uuden version nyt?</translation>
         <translation>Versiotiedosto on suurempi kuin %1 KiB, joten sitä ei luettu.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>sen allekirjoitusta ei voitu ladata (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>sitä ei voitu siirtää paikalleen (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Päivitys ladattiin, mutta sitä ei asennettu: %1. Vain tarjottu versio asennetaan, ja vain jos se on uudempi kuin käynnissä oleva versio, joten se poistettiin.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

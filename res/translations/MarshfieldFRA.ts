@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield ne peut pas enregistrer ses paramètres dans %1 (%2).
-
-Les modifications que vous faites maintenant seront perdues à la fermeture du programme.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield ne peut pas lire ses paramètres dans %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -121,11 +117,11 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
-        <translation>Premier pro&amp;clamateur&#xa0;:</translation>
+        <translation>Premier proc&amp;lamateur&#xa0;:</translation>
     </message>
     <message>
         <source>Yea&amp;r:</source>
-        <translation>Année de &amp;départ&#xa0;:</translation>
+        <translation>Année de dépar&amp;t&#xa0;:</translation>
     </message>
     <message>
         <source>Add the elders and the publishers they visit.</source>
@@ -133,7 +129,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation>&amp;Anciens ...</translation>
+        <translation>An&amp;ciens ...</translation>
     </message>
     <message>
         <source>Elders</source>
@@ -165,7 +161,7 @@ Les modifications que vous faites maintenant seront perdues à la fermeture du p
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>M&amp;odifier</translation>
+        <translation>Mo&amp;difier</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
@@ -745,20 +741,20 @@ Rien n&apos;a été importé.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb ne peut pas être exécuté (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb ne s&apos;est pas terminé</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>ce n&apos;est pas un paquet Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>son fichier de contrôle n&apos;indique aucune version Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Rien n&apos;a été importé.</translation>
         <translation>Le PDF du rapport n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Rien n&apos;a été enregistré dans le dossier %1&#xa0;: impossible d&apos;y écrire (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Le rapport %1 n&apos;a pas pu être lu.</translation>
     </message>
@@ -820,6 +812,10 @@ Rien n&apos;a été importé.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Impossible de mettre en page le rapport pour l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Rien n&apos;a été importé.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Rien n&apos;a été importé.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Le groupe «&#xa0;%1&#xa0;» n&apos;existe plus.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
         <translation>Le modèle de rapport %1 est introuvable.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Impossible de lire le modèle de rapport %1&#xa0;: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>sa signature ne correspond pas (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>La mise à jour a été téléchargée mais pas installée&#xa0;: %1. Seule une mise à jour portant la signature du développeur est installée, elle a donc été supprimée.</translation>
@@ -1404,16 +1407,20 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
         <translation>Le fichier de version dépasse %1 KiB, il n&apos;a donc pas été lu.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>sa signature n&apos;a pas pu être téléchargée (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>elle n&apos;a pas pu être mise en place (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>La mise à jour a été téléchargée mais pas installée&#xa0;: %1. Seule la version proposée est installée, et uniquement si elle est plus récente que la version en cours d&apos;exécution, elle a donc été supprimée.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>A Marshfield nem tudja menteni a beállításait ide: %1 (%2).
-
-A most végzett módosítások elvesznek, amikor bezárja a programot.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>A Marshfield nem tudja beolvasni a beállításait innen: %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -165,7 +161,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Szerkesztés</translation>
+        <translation>S&amp;zerkesztés</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
@@ -200,7 +196,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     <name>CGroupDlg</name>
     <message>
         <source>Field Service Group</source>
-        <translation>Szántóföldi szolgálati csoport</translation>
+        <translation>Prédikálószolgálati csoport</translation>
     </message>
     <message>
         <source>Group details ...</source>
@@ -396,7 +392,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Field service &amp;group to move to:</source>
-        <translation>Áthelyezés ebbe a szántóföldi szolgálati &amp;csoportba:</translation>
+        <translation>Áthelyezés ebbe a prédikálószolgálati &amp;csoportba:</translation>
     </message>
     <message>
         <source>Family:</source>
@@ -408,7 +404,7 @@ A most végzett módosítások elvesznek, amikor bezárja a programot.</translat
     </message>
     <message>
         <source>Field service group to move to</source>
-        <translation>Áthelyezés ebbe a szántóföldi szolgálati csoportba</translation>
+        <translation>Áthelyezés ebbe a prédikálószolgálati csoportba</translation>
     </message>
 </context>
 <context>
@@ -559,11 +555,11 @@ Egyetlen levelezőprogramot sem sikerült megnyitni; csatolja a fájlt egy üzen
     </message>
     <message>
         <source>Field Service &amp;Groups ...</source>
-        <translation>&amp;Szántóföldi szolgálati csoportok ...</translation>
+        <translation>&amp;Prédikálószolgálati csoportok ...</translation>
     </message>
     <message>
         <source>Field service groups</source>
-        <translation>Szántóföldi szolgálati csoportok</translation>
+        <translation>Prédikálószolgálati csoportok</translation>
     </message>
     <message>
         <source>Space ticks or unticks a family; Enter edits the group.</source>
@@ -571,7 +567,7 @@ Egyetlen levelezőprogramot sem sikerült megnyitni; csatolja a fájlt egy üzen
     </message>
     <message>
         <source>Add a field service group with Add Group, then add its families.</source>
-        <translation>A Csoport hozzáadása gombbal vegyen fel egy szántóföldi szolgálati csoportot, majd adja hozzá a családjait.</translation>
+        <translation>A Csoport hozzáadása gombbal vegyen fel egy prédikálószolgálati csoportot, majd adja hozzá a családjait.</translation>
     </message>
     <message>
         <source>Delete the group %1?</source>
@@ -667,7 +663,7 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>New field service groups: %1</source>
-        <translation>Új szántóföldi szolgálati csoportok: %1</translation>
+        <translation>Új prédikálószolgálati csoportok: %1</translation>
     </message>
     <message>
         <source>Families to add: %1</source>
@@ -714,7 +710,7 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>Line %1 names no field service group.</source>
-        <translation>%1. sor: nincs megadva szántóföldi szolgálati csoport.</translation>
+        <translation>%1. sor: nincs megadva prédikálószolgálati csoport.</translation>
     </message>
     <message>
         <source>Line %1 names no family.</source>
@@ -722,7 +718,7 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>Line %1 would make more than %2 field service groups.</source>
-        <translation>%1. sor: így több mint %2 szántóföldi szolgálati csoport lenne.</translation>
+        <translation>%1. sor: így több mint %2 prédikálószolgálati csoport lenne.</translation>
     </message>
     <message>
         <source>Line %1 would give the group %2 more than %3 families.</source>
@@ -744,20 +740,20 @@ Nem történt importálás.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>a dpkg-deb nem indítható el (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>a dpkg-deb nem fejezte be a futását</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>nem Debian-csomag (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>a vezérlőfájlja nem ad meg Debian-verziót</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -805,10 +801,6 @@ Nem történt importálás.</translation>
         <translation>A jelentés PDF-változata nem készíthető el.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Semmi sem lett mentve ebbe a mappába: %1. A mappa nem írható (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Nem sikerült beolvasni a jelentést: %1.</translation>
     </message>
@@ -819,6 +811,10 @@ Nem történt importálás.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>A jelentést nem sikerült nyomtatáshoz tördelni.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -839,8 +835,8 @@ Nem történt importálás.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Nem sikerült írni a fájlt (%1): %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -977,6 +973,13 @@ Nem történt importálás.</translation>
     </message>
 </context>
 <context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Month</source>
@@ -1071,7 +1074,7 @@ Nem történt importálás.</translation>
     <message>
         <source>Field Service Groups</source>
         <comment>36</comment>
-        <translation>Szántóföldi szolgálati csoportok</translation>
+        <translation>Prédikálószolgálati csoportok</translation>
     </message>
     <message>
         <source>Settings saved to ZIP file!</source>
@@ -1360,16 +1363,16 @@ Szeretné most letölteni az új verziót?</translation>
         <translation>A jelentéssablon nem található: %1.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>A jelentéssablon nem olvasható (%1): %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>az aláírása nem egyezik (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>A frissítés letöltődött, de nem települt: %1. Csak olyan frissítés települ, amely a készítő aláírását viseli, ezért törlődött.</translation>
@@ -1403,16 +1406,20 @@ Szeretné most letölteni az új verziót?</translation>
         <translation>A verziófájl nagyobb %1 KiB-nál, ezért a program nem olvasta be.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>nem sikerült letölteni az aláírását (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>nem sikerült a helyére tenni (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>A frissítés letöltődött, de nem települt: %1. Csak a felkínált verzió települ, és csak akkor, ha újabb a futó verziónál, ezért törlődött.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield non riesce a salvare le impostazioni in %1 (%2).
-
-Le modifiche apportate ora andranno perse alla chiusura del programma.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield non riesce a leggere le impostazioni in %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -161,7 +157,7 @@ Le modifiche apportate ora andranno perse alla chiusura del programma.</translat
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>Agg&amp;iungi</translation>
+        <translation>Ag&amp;giungi</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -745,20 +741,20 @@ Non è stato importato nulla.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>impossibile eseguire dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb non ha terminato</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>non è un pacchetto Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>il suo file di controllo non indica alcuna versione Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Non è stato importato nulla.</translation>
         <translation>Impossibile creare il PDF del report.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Non è stato salvato nulla nella cartella %1: impossibile scrivervi (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Impossibile leggere il report %1.</translation>
     </message>
@@ -820,6 +812,10 @@ Non è stato importato nulla.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Impossibile impaginare il report per la stampa.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Non è stato importato nulla.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Impossibile scrivere il file %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Non è stato importato nulla.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Il gruppo «%1» non esiste più.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Vuoi scaricare la nuova versione adesso?</translation>
         <translation>Impossibile trovare il modello di report %1.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Impossibile leggere il modello di report %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>la sua firma non corrisponde (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>L&apos;aggiornamento è stato scaricato ma non installato: %1. Viene installato solo un aggiornamento che porta la firma dello sviluppatore, quindi è stato eliminato.</translation>
@@ -1404,16 +1407,20 @@ Vuoi scaricare la nuova versione adesso?</translation>
         <translation>Il file della versione supera %1 KiB, quindi non è stato letto.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>impossibile scaricarne la firma (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>impossibile metterlo al suo posto (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>L&apos;aggiornamento è stato scaricato ma non installato: %1. Viene installata solo la versione offerta, e solo se è più recente di quella in esecuzione, quindi è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield kan de instellingen niet opslaan in %1 (%2).
-
-Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield kan de instellingen niet lezen uit %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -133,7 +129,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</tr
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation>&amp;Ouderlingen ...</translation>
+        <translation>Ouder&amp;lingen ...</translation>
     </message>
     <message>
         <source>Elders</source>
@@ -745,20 +741,20 @@ Er is niets geïmporteerd.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb kan niet worden uitgevoerd (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb is niet voltooid</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>het is geen Debian-pakket (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>het control-bestand ervan geeft geen Debian-versie</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Er is niets geïmporteerd.</translation>
         <translation>De PDF van het rapport kan niet worden gemaakt.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Er is niets opgeslagen in de map %1: er kan niet in worden geschreven (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Het rapport %1 kan niet worden gelezen.</translation>
     </message>
@@ -820,6 +812,10 @@ Er is niets geïmporteerd.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Het rapport kan niet worden opgemaakt om af te drukken.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Er is niets geïmporteerd.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Er is niets geïmporteerd.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>De groep “%1” bestaat niet meer.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Wilt u de nieuwe versie nu downloaden?</translation>
         <translation>Het rapportsjabloon %1 kan niet worden gevonden.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Het rapportsjabloon %1 kan niet worden gelezen: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>de handtekening ervan klopt niet (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>De update is gedownload maar niet geïnstalleerd: %1. Alleen een update met de handtekening van de maker wordt geïnstalleerd, dus is deze verwijderd.</translation>
@@ -1404,16 +1407,20 @@ Wilt u de nieuwe versie nu downloaden?</translation>
         <translation>Het versiebestand is groter dan %1 KiB en is daarom niet gelezen.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>de handtekening ervan kon niet worden gedownload (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>het plaatsen ervan is mislukt (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>De update is gedownload maar niet geïnstalleerd: %1. Alleen de aangeboden versie wordt geïnstalleerd, en alleen als die nieuwer is dan de actieve versie, dus is deze verwijderd.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

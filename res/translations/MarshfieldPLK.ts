@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield nie może zapisać ustawień w %1 (%2).
-
-Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield nie może odczytać ustawień z %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -746,20 +742,20 @@ Niczego nie zaimportowano.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>nie można uruchomić dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb nie zakończył działania</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>nie jest pakietem Debiana (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>plik control pakietu nie podaje wersji Debiana</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -807,10 +803,6 @@ Niczego nie zaimportowano.</translation>
         <translation>Nie można utworzyć pliku PDF raportu.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>W folderze %1 nic nie zapisano: nie można w nim zapisywać (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Nie można odczytać raportu %1.</translation>
     </message>
@@ -821,6 +813,10 @@ Niczego nie zaimportowano.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Nie można przygotować układu raportu do wydruku.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,8 +837,8 @@ Niczego nie zaimportowano.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Nie można zapisać pliku %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,6 +972,13 @@ Niczego nie zaimportowano.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Grupa „%1” już nie istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1362,16 +1365,16 @@ Czy chcesz ją teraz pobrać?</translation>
         <translation>Nie można znaleźć szablonu raportu %1.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Nie można odczytać szablonu raportu %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>jej podpis się nie zgadza (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Aktualizacja została pobrana, ale nie została zainstalowana: %1. Instalowana jest tylko aktualizacja opatrzona podpisem producenta, dlatego została usunięta.</translation>
@@ -1405,16 +1408,20 @@ Czy chcesz ją teraz pobrać?</translation>
         <translation>Plik wersji jest większy niż %1 KiB, więc nie został odczytany.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>nie udało się pobrać jej podpisu (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>nie udało się umieścić jej na miejscu (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Aktualizacja została pobrana, ale nie została zainstalowana: %1. Instalowana jest tylko oferowana wersja i tylko wtedy, gdy jest nowsza od działającej wersji, dlatego aktualizacja została usunięta.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>O Marshfield não consegue salvar as configurações em %1 (%2).
-
-As alterações feitas agora serão perdidas quando você fechar o programa.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>O Marshfield não consegue ler as configurações em %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -161,11 +157,11 @@ As alterações feitas agora serão perdidas quando você fechar o programa.</tr
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>A&amp;dicionar</translation>
+        <translation>Adi&amp;cionar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Edi&amp;tar</translation>
+        <translation>E&amp;ditar</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
@@ -745,20 +741,20 @@ Nada foi importado.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>não é possível executar o dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>o dpkg-deb não terminou</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>não é um pacote Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>o seu arquivo de controle não indica nenhuma versão Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Nada foi importado.</translation>
         <translation>Não foi possível criar o PDF do relatório.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Nada foi salvo na pasta %1: não é possível gravar nela (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Não foi possível ler o relatório %1.</translation>
     </message>
@@ -820,6 +812,10 @@ Nada foi importado.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Não foi possível preparar o layout do relatório para impressão.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Nada foi importado.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Não foi possível gravar o arquivo %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Nada foi importado.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>O grupo “%1” não existe mais.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Deseja baixar a nova versão agora?</translation>
         <translation>O modelo de relatório %1 não foi encontrado.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Não é possível ler o modelo de relatório %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>a sua assinatura não corresponde (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>A atualização foi baixada, mas não instalada: %1. Só é instalada uma atualização que tenha a assinatura do desenvolvedor; por isso, ela foi excluída.</translation>
@@ -1404,16 +1407,20 @@ Deseja baixar a nova versão agora?</translation>
         <translation>O arquivo de versão tem mais de %1 KiB; por isso, não foi lido.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>não foi possível baixar a sua assinatura (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>não foi possível colocá-la no lugar (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>A atualização foi baixada, mas não instalada: %1. Só é instalada a versão que foi oferecida, e só se for mais recente que a versão em execução; por isso, ela foi excluída.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

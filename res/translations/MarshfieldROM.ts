@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield nu își poate salva setările în %1 (%2).
-
-Modificările pe care le faceți acum se vor pierde la închiderea programului.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield nu își poate citi setările din %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -161,15 +157,15 @@ Modificările pe care le faceți acum se vor pierde la închiderea programului.<
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>&amp;Adaugă</translation>
+        <translation>Adau&amp;gă</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Ed&amp;itează</translation>
+        <translation>Editea&amp;ză</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>Șter&amp;ge</translation>
+        <translation>Ște&amp;rge</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -746,20 +742,20 @@ Nu a fost importat nimic.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb nu poate fi rulat (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb nu a terminat</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>nu este un pachet Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>fișierul său de control nu indică nicio versiune Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -807,10 +803,6 @@ Nu a fost importat nimic.</translation>
         <translation>PDF-ul raportului nu a putut fi creat.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Nu s-a salvat nimic în dosarul %1: nu se poate scrie în el (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Raportul %1 nu a putut fi citit.</translation>
     </message>
@@ -821,6 +813,10 @@ Nu a fost importat nimic.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Raportul nu a putut fi paginat pentru imprimare.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,8 +837,8 @@ Nu a fost importat nimic.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Fișierul %1 nu a putut fi scris: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,6 +972,13 @@ Nu a fost importat nimic.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Grupa „%1” nu mai există.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1362,16 +1365,16 @@ Doriți să descărcați acum noua versiune?</translation>
         <translation>Șablonul de raport %1 nu poate fi găsit.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Șablonul de raport %1 nu poate fi citit: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>semnătura sa nu corespunde (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Actualizarea a fost descărcată, dar nu a fost instalată: %1. Se instalează doar o actualizare care poartă semnătura producătorului, așa că a fost ștearsă.</translation>
@@ -1405,16 +1408,20 @@ Doriți să descărcați acum noua versiune?</translation>
         <translation>Fișierul de versiune este mai mare de %1 KiB, așa că nu a fost citit.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>semnătura sa nu a putut fi descărcată (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>nu a putut fi pusă la locul ei (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Actualizarea a fost descărcată, dar nu a fost instalată: %1. Se instalează doar versiunea oferită și doar dacă este mai nouă decât versiunea care rulează, așa că a fost ștearsă.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield не может сохранить настройки в %1 (%2).
-
-Изменения, внесённые сейчас, будут потеряны после закрытия программы.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield не может прочитать настройки из %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -97,7 +93,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Добавить</translation>
+        <translation>До&amp;бавить</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
@@ -133,7 +129,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Elder&amp;s ...</source>
-        <translation>&amp;Старейшины ...</translation>
+        <translation>Ста&amp;рейшины ...</translation>
     </message>
     <message>
         <source>Elders</source>
@@ -169,7 +165,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>Уда&amp;лить</translation>
+        <translation>У&amp;далить</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -746,20 +742,20 @@ Nothing was imported.</source>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>не удаётся запустить dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb не завершил работу</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>это не пакет Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>в его управляющем файле не указана версия Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -807,10 +803,6 @@ Nothing was imported.</source>
         <translation>Не удалось создать PDF отчёта.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>В папке %1 ничего не сохранено: в неё нельзя записывать (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Не удалось прочитать отчёт %1.</translation>
     </message>
@@ -821,6 +813,10 @@ Nothing was imported.</source>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Не удалось подготовить отчёт к печати.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,8 +837,8 @@ Nothing was imported.</source>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Не удалось записать файл %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,6 +972,13 @@ Nothing was imported.</source>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Группа «%1» больше не существует.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1362,16 +1365,16 @@ Would you like to download the new version now?</source>
         <translation>Шаблон отчёта %1 не найден.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Не удалось прочитать шаблон отчёта %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>его подпись не совпадает (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Обновление загружено, но не установлено: %1. Устанавливается только обновление с подписью разработчика, поэтому оно удалено.</translation>
@@ -1405,16 +1408,20 @@ Would you like to download the new version now?</source>
         <translation>Файл версии больше %1 KiB, поэтому он не был прочитан.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>не удалось загрузить его подпись (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>его не удалось поместить на место (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Обновление загружено, но не установлено: %1. Устанавливается только предложенная версия и только если она новее работающей, поэтому оно удалено.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

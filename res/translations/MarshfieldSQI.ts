@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield nuk mund t’i ruajë cilësimet në %1 (%2).
-
-Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield nuk mund t’i lexojë cilësimet në %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -121,7 +117,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
-        <translation>&amp;Lajmëtari i fillimit:</translation>
+        <translation>La&amp;jmëtari i fillimit:</translation>
     </message>
     <message>
         <source>Yea&amp;r:</source>
@@ -165,7 +161,7 @@ Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Përpu&amp;no</translation>
+        <translation>Pë&amp;rpuno</translation>
     </message>
     <message>
         <source>Dele&amp;te</source>
@@ -540,7 +536,7 @@ Nuk u hap dot asnjë program emaili; bashkëngjiteni skedarin në një mesazh te
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation>&amp;Lart</translation>
+        <translation>L&amp;art</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
@@ -745,20 +741,20 @@ Nuk u importua asgjë.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb nuk mund të niset (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb nuk përfundoi</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>nuk është paketë Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>skedari i tij i kontrollit nuk jep version Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Nuk u importua asgjë.</translation>
         <translation>PDF-ja e raportit nuk u krijua dot.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Në dosjen %1 nuk u ruajt asgjë: nuk mund të shkruhet në të (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Raporti %1 nuk u lexua dot.</translation>
     </message>
@@ -820,6 +812,10 @@ Nuk u importua asgjë.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Raporti nuk u faqos dot për shtyp.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Nuk u importua asgjë.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Skedari %1 nuk u shkrua dot: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Nuk u importua asgjë.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Grupi “%1” nuk ekziston më.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1335,7 +1338,7 @@ Doni ta shkarkoni tani?</translation>
     <name>StylePicker</name>
     <message>
         <source>St&amp;yle:</source>
-        <translation>St&amp;ili:</translation>
+        <translation>Sti&amp;li:</translation>
     </message>
     <message>
         <source>Import report templates</source>
@@ -1361,16 +1364,16 @@ Doni ta shkarkoni tani?</translation>
         <translation>Shablloni i raportit %1 nuk gjendet.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Shablloni i raportit %1 nuk mund të lexohet: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>nënshkrimi i tij nuk përputhet (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Përditësimi u shkarkua, por nuk u instalua: %1. Instalohet vetëm një përditësim që mban nënshkrimin e krijuesit, ndaj u fshi.</translation>
@@ -1404,16 +1407,20 @@ Doni ta shkarkoni tani?</translation>
         <translation>Skedari i versionit është më i madh se %1 KiB, ndaj nuk u lexua.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>nënshkrimi i tij nuk u shkarkua dot (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>nuk u vendos dot në vendin e vet (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Përditësimi u shkarkua, por nuk u instalua: %1. Instalohet vetëm versioni që u ofrua, dhe vetëm nëse është më i ri se versioni që po punon, ndaj u fshi.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

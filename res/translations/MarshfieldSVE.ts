@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield kan inte spara sina inställningar i %1 (%2).
-
-Ändringar som du gör nu går förlorade när du stänger programmet.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield kan inte läsa sina inställningar i %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -185,7 +181,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Report Settin&amp;gs ...</source>
-        <translation>Rapportin&amp;ställningar ...</translation>
+        <translation>Rap&amp;portinställningar ...</translation>
     </message>
     <message>
         <source>%1 is already in the list. Add %2 as well?</source>
@@ -745,20 +741,20 @@ Ingenting importerades.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb kan inte köras (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb blev inte klart</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>det är inte ett Debian-paket (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>dess kontrollfil anger ingen Debian-version</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,10 +802,6 @@ Ingenting importerades.</translation>
         <translation>Rapportens PDF-fil kunde inte skapas.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>Inget sparades i mappen %1: det går inte att skriva i den (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Rapporten %1 kunde inte läsas.</translation>
     </message>
@@ -820,6 +812,10 @@ Ingenting importerades.</translation>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Rapporten kunde inte formas för utskrift.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -840,8 +836,8 @@ Ingenting importerades.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Filen %1 kunde inte skrivas: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,13 @@ Ingenting importerades.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Gruppen ”%1” finns inte längre.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1361,16 +1364,16 @@ Vill du hämta den nya versionen nu?</translation>
         <translation>Rapportmallen %1 hittades inte.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Rapportmallen %1 kan inte läsas: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>dess signatur stämmer inte (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Uppdateringen hämtades men installerades inte: %1. Endast en uppdatering som bär tillverkarens signatur installeras, så den har tagits bort.</translation>
@@ -1404,16 +1407,20 @@ Vill du hämta den nya versionen nu?</translation>
         <translation>Versionsfilen är större än %1 KiB, så den lästes inte.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>dess signatur kunde inte hämtas (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>den kunde inte läggas på plats (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Uppdateringen hämtades men installerades inte: %1. Endast den version som erbjöds installeras, och endast om den är nyare än den version som körs, så den har tagits bort.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

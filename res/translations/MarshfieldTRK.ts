@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield ayarlarını şu konuma kaydedemiyor: %1 (%2).
-
-Şimdi yaptığınız değişiklikler, programı kapattığınızda kaybolacak.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield ayarlarını şu konumdan okuyamıyor: %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -86,7 +82,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Type a name, or press Cancel.</source>
-        <translation>Bir ad yazın ya da İptal'e basın.</translation>
+        <translation>Bir ad yazın ya da İptal&apos;e basın.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +117,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Starting pu&amp;blisher:</source>
-        <translation>İl&amp;k müjdeci:</translation>
+        <translation>İlk müjde&amp;ci:</translation>
     </message>
     <message>
         <source>Yea&amp;r:</source>
@@ -141,7 +137,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>&amp;Sil</translation>
+        <translation>Si&amp;l</translation>
     </message>
     <message>
         <source>Add elder</source>
@@ -161,7 +157,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>Ek&amp;le</translation>
+        <translation>E&amp;kle</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -543,7 +539,7 @@ Hiçbir e-posta programı açılamadı; dosyayı, e-posta için kullandığını
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation>Aşağı &amp;taşı</translation>
+        <translation>A&amp;şağı taşı</translation>
     </message>
     <message>
         <source>Report &amp;Settings ...</source>
@@ -744,20 +740,20 @@ Hiçbir şey içe aktarılmadı.</translation>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>dpkg-deb çalıştırılamıyor (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb işini bitirmedi</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>bir Debian paketi değil (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>kontrol dosyası bir Debian sürümü belirtmiyor</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -805,10 +801,6 @@ Hiçbir şey içe aktarılmadı.</translation>
         <translation>Raporun PDF&apos;si oluşturulamadı.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>%1 klasörüne hiçbir şey kaydedilmedi: klasöre yazılamıyor (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Rapor okunamadı: %1.</translation>
     </message>
@@ -820,27 +812,31 @@ Hiçbir şey içe aktarılmadı.</translation>
         <source>The report could not be laid out for printing.</source>
         <translation>Rapor yazdırma için düzenlenemedi.</translation>
     </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportTemplates</name>
     <message>
         <source>Marshfield cannot start, because the disk that holds %1 is full. Make room on it (empty the wastebasket, remove files you no longer need), then start Marshfield again.</source>
-        <translation>Marshfield başlatılamıyor, çünkü %1 konumunun bulunduğu disk dolu. Diskte yer açın (çöp kutusunu boşaltın, artık gerekmeyen dosyaları kaldırın), ardından Marshfield'ı yeniden başlatın.</translation>
+        <translation>Marshfield başlatılamıyor, çünkü %1 konumunun bulunduğu disk dolu. Diskte yer açın (çöp kutusunu boşaltın, artık gerekmeyen dosyaları kaldırın), ardından Marshfield&apos;ı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because the report template %1 it comes with is missing. Install Marshfield again, then start it.</source>
-        <translation>Marshfield başlatılamıyor, çünkü birlikte gelen %1 rapor şablonu eksik. Marshfield'ı yeniden kurun, ardından başlatın.</translation>
+        <translation>Marshfield başlatılamıyor, çünkü birlikte gelen %1 rapor şablonu eksik. Marshfield&apos;ı yeniden kurun, ardından başlatın.</translation>
     </message>
     <message>
         <source>Marshfield cannot start, because it cannot put its report templates in place (%1). Check that you may write there, then start Marshfield again.</source>
-        <translation>Marshfield başlatılamıyor, çünkü rapor şablonlarını yerine koyamıyor (%1). Oraya yazma izniniz olup olmadığını denetleyin, ardından Marshfield'ı yeniden başlatın.</translation>
+        <translation>Marshfield başlatılamıyor, çünkü rapor şablonlarını yerine koyamıyor (%1). Oraya yazma izniniz olup olmadığını denetleyin, ardından Marshfield&apos;ı yeniden başlatın.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Dosya yazılamadı (%1): %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -932,7 +928,7 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>There are no settings to back up yet: nothing has been entered or chosen in Marshfield.</source>
-        <translation>Henüz yedeklenecek ayar yok: Marshfield'da henüz hiçbir şey girilmedi ya da seçilmedi.</translation>
+        <translation>Henüz yedeklenecek ayar yok: Marshfield&apos;da henüz hiçbir şey girilmedi ya da seçilmedi.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +970,13 @@ Hiçbir şey içe aktarılmadı.</translation>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>“%1” grubu artık yok.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1337,7 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
     <name>StylePicker</name>
     <message>
         <source>St&amp;yle:</source>
-        <translation>St&amp;il:</translation>
+        <translation>S&amp;til:</translation>
     </message>
     <message>
         <source>Import report templates</source>
@@ -1360,16 +1363,16 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
         <translation>Rapor şablonu bulunamıyor: %1.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Rapor şablonu okunamıyor (%1): %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>imzası eşleşmiyor (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Güncelleme indirildi ancak yüklenmedi: %1. Yalnızca geliştiricinin imzasını taşıyan bir güncelleme yüklenir, bu nedenle güncelleme silindi.</translation>
@@ -1403,16 +1406,20 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
         <translation>Sürüm dosyası %1 KiB sınırını aştığı için okunmadı.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>imzası indirilemedi (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>yerine konamadı (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Güncelleme indirildi ancak yüklenmedi: %1. Yalnızca sunulan sürüm ve yalnızca çalışan sürümden daha yeni olan bir sürüm yüklenir, bu nedenle güncelleme silindi.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

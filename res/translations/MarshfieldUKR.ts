@@ -4,16 +4,12 @@
 <context>
     <name>AppProfile</name>
     <message>
-        <source>Marshfield cannot save its settings in %1 (%2).
-
-Changes you make now will be lost when you close it.</source>
-        <translation>Marshfield не може зберегти налаштування в %1 (%2).
-
-Зміни, які ви зараз внесете, буде втрачено після закриття програми.</translation>
+        <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marshfield cannot read its settings in %1 (%2).</source>
-        <translation>Marshfield не може прочитати налаштування з %1 (%2).</translation>
+        <source>Marshfield cannot read its settings in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -161,7 +157,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>&amp;Додати</translation>
+        <translation>Дода&amp;ти</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -169,7 +165,7 @@ Changes you make now will be lost when you close it.</source>
     </message>
     <message>
         <source>Dele&amp;te</source>
-        <translation>Ви&amp;лучити</translation>
+        <translation>Вилу&amp;чити</translation>
     </message>
     <message>
         <source>Add publisher</source>
@@ -746,20 +742,20 @@ Nothing was imported.</source>
 <context>
     <name>PackageVersion</name>
     <message>
-        <source>dpkg-deb cannot be run (%1)</source>
-        <translation>не вдається запустити dpkg-deb (%1)</translation>
-    </message>
-    <message>
         <source>dpkg-deb did not finish</source>
         <translation>dpkg-deb не завершив роботу</translation>
     </message>
     <message>
-        <source>it is not a Debian package (%1)</source>
-        <translation>це не пакет Debian (%1)</translation>
-    </message>
-    <message>
         <source>its control file gives no Debian version</source>
         <translation>його файл control не містить версії Debian</translation>
+    </message>
+    <message>
+        <source>dpkg-deb cannot be run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a Debian package</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -807,10 +803,6 @@ Nothing was imported.</source>
         <translation>Не вдалося створити PDF-файл звіту.</translation>
     </message>
     <message>
-        <source>Nothing was saved in the folder %1: it cannot be written to (%2).</source>
-        <translation>У папці %1 нічого не збережено: до неї неможливо записувати (%2).</translation>
-    </message>
-    <message>
         <source>The report %1 could not be read.</source>
         <translation>Не вдалося прочитати звіт %1.</translation>
     </message>
@@ -821,6 +813,10 @@ Nothing was imported.</source>
     <message>
         <source>The report could not be laid out for printing.</source>
         <translation>Не вдалося підготувати звіт до друку.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,8 +837,8 @@ Nothing was imported.</source>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>Не вдалося записати файл %1: %2.</translation>
+        <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,6 +972,13 @@ Nothing was imported.</source>
     <message>
         <source>The group &quot;%1&quot; no longer exists.</source>
         <translation>Групи «%1» більше не існує.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteKeyTree</name>
+    <message>
+        <source>the file can only be read here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1362,16 +1365,16 @@ Would you like to download the new version now?</source>
         <translation>Шаблон звіту %1 не знайдено.</translation>
     </message>
     <message>
-        <source>The report template %1 cannot be read: %2</source>
-        <translation>Не вдалося прочитати шаблон звіту %1: %2</translation>
+        <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
-    <message>
-        <source>its signature does not match (%1)</source>
-        <translation>його підпис не збігається (%1)</translation>
-    </message>
     <message>
         <source>The update was downloaded but not installed: %1. Only an update that carries the maker&apos;s signature is installed, so it was deleted.</source>
         <translation>Оновлення завантажено, але не встановлено: %1. Встановлюється лише оновлення з підписом розробника, тому його вилучено.</translation>
@@ -1405,16 +1408,20 @@ Would you like to download the new version now?</source>
         <translation>Файл версії більший за %1 KiB, тому його не прочитано.</translation>
     </message>
     <message>
-        <source>its signature could not be downloaded (%1)</source>
-        <translation>не вдалося завантажити його підпис (%1)</translation>
-    </message>
-    <message>
-        <source>it could not be put in place (%1)</source>
-        <translation>не вдалося розмістити його на місці (%1)</translation>
-    </message>
-    <message>
         <source>The update was downloaded but not installed: %1. Only the version that was offered, and only one newer than the running version, is installed, so it was deleted.</source>
         <translation>Оновлення завантажено, але не встановлено: %1. Встановлюється лише запропонована версія і лише тоді, коли вона новіша за запущену, тому його вилучено.</translation>
+    </message>
+    <message>
+        <source>its signature could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be put in place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
