@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan nie sy instellings in %1 stoor nie. Veranderinge wat u nou maak, sal verlore gaan wanneer u die program toemaak.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan nie sy instellings in %1 lees nie.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan nie uitgevoer word nie</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is nie &apos;n Debian-pakket nie</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Niks is ingevoer nie.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niks is in die lêergids %1 gestoor nie, want daar kan nie daarin geskryf word nie. Kies &apos;n ander lêergids.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Niks is ingevoer nie.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lêer %1 kon nie geskryf word nie. Kyk of daar plek op die skyf is en of u daar mag skryf.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Niks is ingevoer nie.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer kan hier slegs gelees word</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Wil u die nuwe weergawe nou aflaai?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verslagsjabloon %1 kan nie gelees word nie. Kyk of u dit mag lees, of kies &apos;n ander styl.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verslagsjabloon %1 kan nie gelees word nie: dit het &apos;n fout in reël %2, kolom %3. Verbeter die sjabloon, of kies &apos;n ander styl.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Wil u die nuwe weergawe nou aflaai?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>sy handtekening kon nie afgelaai word nie</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>sy handtekening stem nie ooreen nie</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>dit kon nie op sy plek gesit word nie</translation>
     </message>
 </context>
 <context>

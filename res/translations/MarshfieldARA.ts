@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Marshfield حفظ إعداداته في %1. ستضيع التغييرات التي تجريها الآن عند إغلاق البرنامج.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Marshfield قراءة إعداداته من %1.</translation>
     </message>
 </context>
 <context>
@@ -754,11 +754,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس حزمة Debian</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ شيء في المجلد %1 لأنه لا يمكن الكتابة فيه. اختر مجلدًا آخر.</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@ Nothing was imported.</source>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف %1. تحقق من وجود مساحة كافية على القرص ومن أن لديك إذنًا بالكتابة هناك.</translation>
     </message>
 </context>
 <context>
@@ -981,7 +981,7 @@ Nothing was imported.</source>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن هنا إلا قراءة الملف</translation>
     </message>
 </context>
 <context>
@@ -1369,11 +1369,11 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قالب التقرير %1. تحقق من أن لديك إذنًا بقراءته، أو اختر نمطًا آخر.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قالب التقرير %1: فيه خطأ في السطر %2، العمود %3. صحّح القالب، أو اختر نمطًا آخر.</translation>
     </message>
 </context>
 <context>
@@ -1416,15 +1416,15 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل توقيعه</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>توقيعه غير مطابق</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضعه في مكانه</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nemůže uložit nastavení do %1. Změny, které nyní provedete, budou po zavření programu ztraceny.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nemůže načíst nastavení z %1.</translation>
     </message>
 </context>
 <context>
@@ -751,11 +751,11 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nelze spustit</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>není to balíček Debianu</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do složky %1 nebylo nic uloženo, protože do ní nelze zapisovat. Zvolte jinou složku.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@ Nic nebylo importováno.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze zapsat. Zkontrolujte, zda je na disku místo a zda tam smíte zapisovat.</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ Nic nebylo importováno.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor lze zde pouze číst</translation>
     </message>
 </context>
 <context>
@@ -1366,11 +1366,11 @@ Chcete ji nyní stáhnout?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablonu sestavy %1 nelze načíst. Zkontrolujte, zda ji smíte číst, nebo zvolte jiný styl.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablonu sestavy %1 nelze načíst: na řádku %2, ve sloupci %3 je chyba. Opravte šablonu, nebo zvolte jiný styl.</translation>
     </message>
 </context>
 <context>
@@ -1413,15 +1413,15 @@ Chcete ji nyní stáhnout?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>její podpis se nepodařilo stáhnout</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>její podpis nesouhlasí</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodařilo se ji umístit na své místo</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan ikke gemme sine indstillinger i %1. Ændringer, du foretager nu, går tabt, når du lukker programmet.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan ikke læse sine indstillinger i %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan ikke køres</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>det er ikke en Debian-pakke</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Intet blev importeret.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gemt i mappen %1, fordi der ikke kan skrives i den. Vælg en anden mappe.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Intet blev importeret.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke skrives. Kontrollér, at der er plads på disken, og at du har skriveadgang dér.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Intet blev importeret.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>filen kan kun læses her</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Vil du hente den nye version nu?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportskabelonen %1 kan ikke læses. Kontrollér, at du har læseadgang til den, eller vælg en anden stil.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportskabelonen %1 kan ikke læses: den har en fejl i linje %2, kolonne %3. Ret skabelonen, eller vælg en anden stil.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Vil du hente den nye version nu?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>dens signatur kunne ikke hentes</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>dens signatur stemmer ikke</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>den kunne ikke lægges på plads</translation>
     </message>
 </context>
 <context>

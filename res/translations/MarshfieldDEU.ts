@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kann seine Einstellungen nicht in %1 speichern. Änderungen, die Sie jetzt vornehmen, gehen beim Beenden verloren.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kann seine Einstellungen nicht aus %1 lesen.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Debian-Paket</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner %1 wurde nichts gespeichert, weil er nicht beschreibbar ist. Wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Es wurde nichts importiert.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden. Prüfen Sie, ob auf dem Datenträger Platz ist und ob Sie dort schreiben dürfen.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Es wurde nichts importiert.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann hier nur gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage %1 kann nicht gelesen werden. Prüfen Sie, ob Sie sie lesen dürfen, oder wählen Sie einen anderen Stil.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage %1 kann nicht gelesen werden: In Zeile %2, Spalte %3 ist ein Fehler. Korrigieren Sie die Vorlage oder wählen Sie einen anderen Stil.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Möchten Sie die neue Version jetzt herunterladen?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Signatur nicht heruntergeladen werden konnte</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Signatur nicht übereinstimmt</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>es nicht an seinen Platz gebracht werden konnte</translation>
     </message>
 </context>
 <context>

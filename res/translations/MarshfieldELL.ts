@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Marshfield δεν μπορεί να αποθηκεύσει τις ρυθμίσεις του στο %1. Οι αλλαγές που κάνετε τώρα θα χαθούν όταν κλείσετε το πρόγραμμα.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Marshfield δεν μπορεί να διαβάσει τις ρυθμίσεις του από το %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι δυνατή η εκτέλεση του dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι πακέτο Debian</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν αποθηκεύτηκε τίποτα στον φάκελο %1, επειδή δεν είναι δυνατή η εγγραφή σε αυτόν. Επιλέξτε άλλο φάκελο.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Nothing was imported.</source>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου %1. Ελέγξτε ότι υπάρχει χώρος στον δίσκο και ότι επιτρέπεται να γράψετε εκεί.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Nothing was imported.</source>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο μπορεί μόνο να διαβαστεί εδώ</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του προτύπου αναφοράς %1. Ελέγξτε ότι επιτρέπεται να το διαβάσετε ή επιλέξτε άλλο στυλ.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του προτύπου αναφοράς %1: έχει σφάλμα στη γραμμή %2, στήλη %3. Διορθώστε το πρότυπο ή επιλέξτε άλλο στυλ.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η λήψη της υπογραφής της</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>η υπογραφή της δεν ταιριάζει</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατό να τοποθετηθεί στη θέση της</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield no puede guardar su configuración en %1. Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield no puede leer su configuración en %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede ejecutar dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un paquete Debian</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ No se ha importado nada.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado nada en la carpeta %1 porque no se puede escribir en ella. Elija otra carpeta.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ No se ha importado nada.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo %1. Compruebe que queda espacio en el disco y que tiene permiso para escribir allí.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ No se ha importado nada.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí el archivo solo se puede leer</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la plantilla de informe %1. Compruebe que tiene permiso para leerla o elija otro estilo.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la plantilla de informe %1: tiene un error en la línea %2, columna %3. Corrija la plantilla o elija otro estilo.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido descargar su firma</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>su firma no coincide</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido colocar en su sitio</translation>
     </message>
 </context>
 <context>

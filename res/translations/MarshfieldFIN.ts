@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ei voi tallentaa asetuksiaan kohteeseen %1. Tekemäsi muutokset menetetään, kun suljet ohjelman.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ei voi lukea asetuksiaan kohteesta %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb-ohjelmaa ei voi suorittaa</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>se ei ole Debian-paketti</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansioon %1 ei tallennettu mitään, koska siihen ei voi kirjoittaa. Valitse toinen kansio.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Mitään ei tuotu.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu kirjoittaa. Tarkista, että levyllä on tilaa ja että sinulla on kirjoitusoikeus sinne.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Mitään ei tuotu.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>tiedostoa voi täällä vain lukea</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Haluatko ladata uuden version nyt?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttimallia %1 ei voi lukea. Tarkista, että sinulla on lukuoikeus siihen, tai valitse toinen tyyli.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttimallia %1 ei voi lukea: sen rivillä %2, sarakkeessa %3 on virhe. Korjaa malli tai valitse toinen tyyli.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Haluatko ladata uuden version nyt?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>sen allekirjoitusta ei voitu ladata</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>sen allekirjoitus ei täsmää</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>sitä ei voitu siirtää paikalleen</translation>
     </message>
 </context>
 <context>

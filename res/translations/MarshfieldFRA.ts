@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ne peut pas enregistrer ses paramètres dans %1. Les modifications que vous faites maintenant seront perdues à la fermeture du programme.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ne peut pas lire ses paramètres dans %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb ne peut pas être exécuté</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un paquet Debian</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été enregistré dans le dossier %1, car il est impossible d&apos;y écrire. Choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Rien n&apos;a été importé.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit. Vérifiez qu&apos;il reste de la place sur le disque et que vous avez le droit d&apos;écrire à cet emplacement.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Rien n&apos;a été importé.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut être que lu ici</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le modèle de rapport %1. Vérifiez que vous avez le droit de le lire, ou choisissez un autre style.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le modèle de rapport %1&#xa0;: il contient une erreur à la ligne %2, colonne %3. Corrigez le modèle, ou choisissez un autre style.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Voulez-vous télécharger la nouvelle version maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>sa signature n&apos;a pas pu être téléchargée</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>sa signature ne correspond pas</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;a pas pu être mise en place</translation>
     </message>
 </context>
 <context>

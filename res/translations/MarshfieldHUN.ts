@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Marshfield nem tudja menteni a beállításait ide: %1. A most végzett módosítások elvesznek, amikor bezárja a programot.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Marshfield nem tudja beolvasni a beállításait innen: %1.</translation>
     </message>
 </context>
 <context>
@@ -749,11 +749,11 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>a dpkg-deb nem indítható el</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>nem Debian-csomag</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Nem történt importálás.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem lett mentve ebbe a mappába, mert nem írható: %1. Válasszon másik mappát.</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ Nem történt importálás.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült írni a fájlt (%1). Ellenőrizze, hogy van-e hely a lemezen, és hogy van-e írási joga oda.</translation>
     </message>
 </context>
 <context>
@@ -976,7 +976,7 @@ Nem történt importálás.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl itt csak olvasható</translation>
     </message>
 </context>
 <context>
@@ -1364,11 +1364,11 @@ Szeretné most letölteni az új verziót?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentéssablon nem olvasható (%1). Ellenőrizze, hogy van-e olvasási joga hozzá, vagy válasszon másik stílust.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentéssablon nem olvasható (%1), mert hibás: %2. sor, %3. oszlop. Javítsa ki a sablont, vagy válasszon másik stílust.</translation>
     </message>
 </context>
 <context>
@@ -1411,15 +1411,15 @@ Szeretné most letölteni az új verziót?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült letölteni az aláírását</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>az aláírása nem egyezik</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült a helyére tenni</translation>
     </message>
 </context>
 <context>

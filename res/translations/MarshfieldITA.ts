@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield non riesce a salvare le impostazioni in %1. Le modifiche apportate ora andranno perse alla chiusura del programma.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield non riesce a leggere le impostazioni in %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile eseguire dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un pacchetto Debian</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato salvato nulla nella cartella %1, perché non è possibile scrivervi. Scegli un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Non è stato importato nulla.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1. Verifica che sul disco ci sia spazio e di avere i permessi di scrittura in quella posizione.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Non è stato importato nulla.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>qui il file può essere solo letto</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Vuoi scaricare la nuova versione adesso?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il modello di report %1. Verifica di avere i permessi di lettura, oppure scegli un altro stile.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il modello di report %1: contiene un errore alla riga %2, colonna %3. Correggi il modello oppure scegli un altro stile.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Vuoi scaricare la nuova versione adesso?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scaricarne la firma</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua firma non corrisponde</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile metterlo al suo posto</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan de instellingen niet opslaan in %1. Wijzigingen die u nu aanbrengt, gaan verloren wanneer u het programma sluit.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan de instellingen niet lezen uit %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan niet worden uitgevoerd</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen Debian-pakket</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets opgeslagen in de map %1, omdat er niet in kan worden geschreven. Kies een andere map.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Er is niets geïmporteerd.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden geschreven. Controleer of er ruimte op de schijf is en of u daar mag schrijven.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Er is niets geïmporteerd.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan hier alleen worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Wilt u de nieuwe versie nu downloaden?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon %1 kan niet worden gelezen. Controleer of u het mag lezen, of kies een andere stijl.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon %1 kan niet worden gelezen: het bevat een fout op regel %2, kolom %3. Verbeter het sjabloon, of kies een andere stijl.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Wilt u de nieuwe versie nu downloaden?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening ervan kon niet worden gedownload</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening ervan klopt niet</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>het plaatsen ervan is mislukt</translation>
     </message>
 </context>
 <context>

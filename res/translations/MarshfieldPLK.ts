@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nie może zapisać ustawień w %1. Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nie może odczytać ustawień z %1.</translation>
     </message>
 </context>
 <context>
@@ -751,11 +751,11 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest pakietem Debiana</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ Niczego nie zaimportowano.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>W folderze %1 nic nie zapisano, ponieważ nie można w nim zapisywać. Wybierz inny folder.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@ Niczego nie zaimportowano.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1. Sprawdź, czy na dysku jest miejsce i czy masz uprawnienia do zapisu w tym miejscu.</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ Niczego nie zaimportowano.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>plik można tu tylko odczytywać</translation>
     </message>
 </context>
 <context>
@@ -1366,11 +1366,11 @@ Czy chcesz ją teraz pobrać?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać szablonu raportu %1. Sprawdź, czy masz uprawnienia do jego odczytu, lub wybierz inny styl.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać szablonu raportu %1: zawiera błąd w wierszu %2, kolumnie %3. Popraw szablon lub wybierz inny styl.</translation>
     </message>
 </context>
 <context>
@@ -1413,15 +1413,15 @@ Czy chcesz ją teraz pobrać?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się pobrać jej podpisu</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>jej podpis się nie zgadza</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się umieścić jej na miejscu</translation>
     </message>
 </context>
 <context>

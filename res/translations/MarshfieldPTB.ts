@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Marshfield não consegue salvar as configurações em %1. As alterações feitas agora serão perdidas quando você fechar o programa.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Marshfield não consegue ler as configurações em %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível executar o dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um pacote Debian</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Nada foi importado.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi salvo na pasta %1, porque não é possível gravar nela. Escolha outra pasta.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Nada foi importado.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1. Verifique se há espaço no disco e se você tem permissão para gravar ali.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Nada foi importado.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui o arquivo só pode ser lido</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Deseja baixar a nova versão agora?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o modelo de relatório %1. Verifique se você tem permissão para lê-lo ou escolha outro estilo.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o modelo de relatório %1: ele tem um erro na linha %2, coluna %3. Corrija o modelo ou escolha outro estilo.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Deseja baixar a nova versão agora?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível baixar a sua assinatura</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>a sua assinatura não corresponde</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível colocá-la no lugar</translation>
     </message>
 </context>
 <context>

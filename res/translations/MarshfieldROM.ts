@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nu își poate salva setările în %1. Modificările pe care le faceți acum se vor pierde la închiderea programului.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nu își poate citi setările din %1.</translation>
     </message>
 </context>
 <context>
@@ -751,11 +751,11 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nu poate fi rulat</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>nu este un pachet Debian</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ Nu a fost importat nimic.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a salvat nimic în dosarul %1, deoarece nu se poate scrie în el. Alegeți alt dosar.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@ Nu a fost importat nimic.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu a putut fi scris. Verificați dacă pe disc este loc și dacă aveți voie să scrieți acolo.</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ Nu a fost importat nimic.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>aici fișierul poate fi doar citit</translation>
     </message>
 </context>
 <context>
@@ -1366,11 +1366,11 @@ Doriți să descărcați acum noua versiune?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul de raport %1 nu poate fi citit. Verificați dacă aveți voie să îl citiți sau alegeți alt stil.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul de raport %1 nu poate fi citit: are o eroare la rândul %2, coloana %3. Corectați șablonul sau alegeți alt stil.</translation>
     </message>
 </context>
 <context>
@@ -1413,15 +1413,15 @@ Doriți să descărcați acum noua versiune?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>semnătura sa nu a putut fi descărcată</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>semnătura sa nu corespunde</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>nu a putut fi pusă la locul ei</translation>
     </message>
 </context>
 <context>

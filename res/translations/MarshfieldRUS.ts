@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не может сохранить настройки в %1. Изменения, внесённые сейчас, будут потеряны после закрытия программы.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не может прочитать настройки из %1.</translation>
     </message>
 </context>
 <context>
@@ -751,11 +751,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся запустить dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>это не пакет Debian</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке %1 ничего не сохранено, потому что в неё нельзя записывать. Выберите другую папку.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@ Nothing was imported.</source>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1. Проверьте, есть ли место на диске и разрешена ли вам запись туда.</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ Nothing was imported.</source>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь файл можно только читать</translation>
     </message>
 </context>
 <context>
@@ -1366,11 +1366,11 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать шаблон отчёта %1. Проверьте, разрешено ли вам его читать, или выберите другой стиль.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать шаблон отчёта %1: в нём ошибка в строке %2, столбце %3. Исправьте шаблон или выберите другой стиль.</translation>
     </message>
 </context>
 <context>
@@ -1413,15 +1413,15 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось загрузить его подпись</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>его подпись не совпадает</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удалось поместить на место</translation>
     </message>
 </context>
 <context>

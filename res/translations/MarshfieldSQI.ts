@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nuk mund t’i ruajë cilësimet në %1. Ndryshimet që bëni tani do të humbasin kur ta mbyllni.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield nuk mund t’i lexojë cilësimet në %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb nuk mund të niset</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk është paketë Debian</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Nuk u importua asgjë.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në dosjen %1 nuk u ruajt asgjë, sepse nuk mund të shkruhet në të. Zgjidhni një dosje tjetër.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Nuk u importua asgjë.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari %1 nuk u shkrua dot. Kontrolloni nëse disku ka vend dhe nëse keni leje të shkruani atje.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Nuk u importua asgjë.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>skedari këtu mund vetëm të lexohet</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Doni ta shkarkoni tani?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shablloni i raportit %1 nuk mund të lexohet. Kontrolloni nëse keni leje ta lexoni, ose zgjidhni një stil tjetër.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shablloni i raportit %1 nuk mund të lexohet: ka një gabim në rreshtin %2, kolonën %3. Korrigjoni shabllonin ose zgjidhni një stil tjetër.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Doni ta shkarkoni tani?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>nënshkrimi i tij nuk u shkarkua dot</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>nënshkrimi i tij nuk përputhet</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk u vendos dot në vendin e vet</translation>
     </message>
 </context>
 <context>

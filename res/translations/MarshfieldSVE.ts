@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan inte spara sina inställningar i %1. Ändringar som du gör nu går förlorade när du stänger programmet.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield kan inte läsa sina inställningar i %1.</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb kan inte köras</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>det är inte ett Debian-paket</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Ingenting importerades.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget sparades i mappen %1, eftersom det inte går att skriva i den. Välj en annan mapp.</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Ingenting importerades.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte skrivas. Kontrollera att det finns utrymme på disken och att du har skrivbehörighet där.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Ingenting importerades.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>filen kan bara läsas här</translation>
     </message>
 </context>
 <context>
@@ -1365,11 +1365,11 @@ Vill du hämta den nya versionen nu?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportmallen %1 kan inte läsas. Kontrollera att du har läsbehörighet till den, eller välj en annan stil.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportmallen %1 kan inte läsas: den har ett fel på rad %2, kolumn %3. Rätta mallen, eller välj en annan stil.</translation>
     </message>
 </context>
 <context>
@@ -1412,15 +1412,15 @@ Vill du hämta den nya versionen nu?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>dess signatur kunde inte hämtas</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>dess signatur stämmer inte</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>den kunde inte läggas på plats</translation>
     </message>
 </context>
 <context>

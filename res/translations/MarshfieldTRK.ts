@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ayarlarını şu konuma kaydedemiyor: %1. Şimdi yaptığınız değişiklikler, programı kapattığınızda kaybolacak.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield ayarlarını şu konumdan okuyamıyor: %1.</translation>
     </message>
 </context>
 <context>
@@ -749,11 +749,11 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg-deb çalıştırılamıyor</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>bir Debian paketi değil</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Hiçbir şey içe aktarılmadı.</translation>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne hiçbir şey kaydedilmedi, çünkü klasöre yazılamıyor. Başka bir klasör seçin.</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ Hiçbir şey içe aktarılmadı.</translation>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazılamadı (%1). Diskte yer olup olmadığını ve oraya yazma izniniz olup olmadığını denetleyin.</translation>
     </message>
 </context>
 <context>
@@ -976,7 +976,7 @@ Hiçbir şey içe aktarılmadı.</translation>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya burada yalnızca okunabilir</translation>
     </message>
 </context>
 <context>
@@ -1364,11 +1364,11 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor şablonu okunamıyor (%1). Onu okuma izniniz olup olmadığını denetleyin ya da başka bir stil seçin.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor şablonu okunamıyor (%1): %2. satır, %3. sütunda bir hata var. Şablonu düzeltin ya da başka bir stil seçin.</translation>
     </message>
 </context>
 <context>
@@ -1411,15 +1411,15 @@ Yeni sürümü şimdi indirmek ister misiniz?</translation>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>imzası indirilemedi</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>imzası eşleşmiyor</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>yerine konamadı</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>AppProfile</name>
     <message>
         <source>Marshfield cannot save its settings in %1. Changes you make now will be lost when you close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не може зберегти налаштування в %1. Зміни, які ви зараз внесете, буде втрачено після закриття програми.</translation>
     </message>
     <message>
         <source>Marshfield cannot read its settings in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshfield не може прочитати налаштування з %1.</translation>
     </message>
 </context>
 <context>
@@ -751,11 +751,11 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>dpkg-deb cannot be run</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається запустити dpkg-deb</translation>
     </message>
     <message>
         <source>it is not a Debian package</source>
-        <translation type="unfinished"></translation>
+        <translation>це не пакет Debian</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ Nothing was imported.</source>
     </message>
     <message>
         <source>Nothing was saved in the folder %1, because it cannot be written to. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>У папці %1 нічого не збережено, бо до неї неможливо записувати. Виберіть іншу папку.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@ Nothing was imported.</source>
     <name>ScheduleDocument</name>
     <message>
         <source>The file %1 could not be written. Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл %1. Перевірте, чи є місце на диску і чи маєте ви право запису туди.</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ Nothing was imported.</source>
     <name>SqliteKeyTree</name>
     <message>
         <source>the file can only be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>тут файл можна лише читати</translation>
     </message>
 </context>
 <context>
@@ -1366,11 +1366,11 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>The report template %1 cannot be read. Check that you may read it, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати шаблон звіту %1. Перевірте, чи маєте ви право його читати, або виберіть інший стиль.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: it has a fault at line %2, column %3. Correct the template, or choose another style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати шаблон звіту %1: у ньому помилка в рядку %2, стовпці %3. Виправте шаблон або виберіть інший стиль.</translation>
     </message>
 </context>
 <context>
@@ -1413,15 +1413,15 @@ Would you like to download the new version now?</source>
     </message>
     <message>
         <source>its signature could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося завантажити його підпис</translation>
     </message>
     <message>
         <source>its signature does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>його підпис не збігається</translation>
     </message>
     <message>
         <source>it could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося розмістити його на місці</translation>
     </message>
 </context>
 <context>
