@@ -59,6 +59,9 @@ void loadQtCatalogs(State& s, const QString& catalogFolder)
         return;
     const QLocale locale(QString::fromLatin1(Languages::info(s.language).locale));
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // The few texts the system's catalogs lack (a folder's kind in the file dialog). Installed
+    // first, so it is asked last: wherever the system's catalog has a text, that one is shown.
+    installQtCatalog(s, locale, "qtbase_supplement", catalogFolder);
     for (const char* module : {"qtbase", "qtwebengine"}) {
         if (!installQtCatalog(s, locale, module, qtFolder))
             installQtCatalog(s, locale, module, catalogFolder);

@@ -4,6 +4,9 @@
 #include "core/LanguageTable.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +41,37 @@ protected:
     }
 };
 
+// Whether `text` is one of Qt's own texts that a language changes: one that Qt's German catalog,
+// the most complete one, turns into other words in one of `contexts` (paper names such as "A4"
+// stay as they are).
+bool isQtText(const QTranslator& reference, const QString& text, const std::vector<const char*>& contexts,
+              bool evenUnchanged = false)
+{
+    const QByteArray source = text.toUtf8();
+    for (const char* context : contexts) {
+        for (const char* disambiguation : kDisambiguations) {
+            const QString translated = reference.translate(context, source.constData(), disambiguation);
+            if (!translated.isEmpty() && (evenUnchanged || translated != text))
+                return true;
+        }
+    }
+    return false;
+}
+
 TEST_P(QtCatalogTest, QtDialogsShowEveryTextTheCatalogsTranslate)
 {
     const int language = GetParam();
+    // Where the catalog of Qt's texts is our own, it must also hold every text of Qt's that the
+    // dialogs show, not only not leave one it holds untranslated.
+    const QString ownQtCatalog = QStringLiteral(CATALOG_DIR "/qtbase_%1.qm")
+                                     .arg(QString::fromLatin1(Languages::info(language).locale).section(u'_', 0, 0));
+    const bool catalogIsOurs = language != Languages::English && QFileInfo::exists(ownQtCatalog);
+    QTranslator own;
+    if (catalogIsOurs) {
+        ASSERT_TRUE(own.load(ownQtCatalog));
+    }
+    QTranslator reference;
+    ASSERT_TRUE(reference.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     ResourceSource::LoadLanguageLibrary(language, QStringLiteral(CATALOG_DIR));
     ASSERT_EQ(ResourceSource::IsCatalogLoaded(), language != Languages::English);
     if (language != Languages::English) {
@@ -52,6 +83,12 @@ TEST_P(QtCatalogTest, QtDialogsShowEveryTextTheCatalogsTranslate)
             const QString translation = knownTranslation(text, dialog.contexts);
             EXPECT_TRUE(translation.isEmpty()) << "the " << dialog.name << " shows \"" << text.toStdString()
                                                << "\" instead of \"" << translation.toStdString() << '"';
+            // A word the language writes as English does ("Color" in Romanian) is in our catalog as it is.
+            if (catalogIsOurs && !isQtText(own, text, dialog.contexts, true)) {
+                EXPECT_FALSE(isQtText(reference, text, dialog.contexts))
+                    << "the " << dialog.name << " shows \"" << text.toStdString()
+                    << "\", which our catalog of Qt's texts does not translate";
+            }
         }
     }
 }

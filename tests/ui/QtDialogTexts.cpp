@@ -2,6 +2,7 @@
 
 #include "ui/Prompts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +21,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace QtDialogTexts {
@@ -61,6 +64,14 @@ void addWidgetTexts(QStringList& texts, QWidget* widget)
     if (const auto* header = qobject_cast<QHeaderView*>(widget); header && header->model()) {
         for (int section = 0; section < header->count(); ++section)
             addText(texts, header->model()->headerData(section, header->orientation()).toString());
+    } else if (const auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
+        // What the rows say: the file dialog's places ("Computer") and each file's kind ("Folder").
+        const QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < std::min(model->rowCount(root), 50); ++row) {
+            for (int column = 0; column < model->columnCount(root); ++column)
+                addText(texts, model->index(row, column, root).data().toString());
+        }
     }
     addText(texts, widget->toolTip());
     addActionTexts(texts, widget->actions());
@@ -116,11 +127,17 @@ QStringList messageBoxTexts()
 QStringList saveFileDialogTexts()
 {
     // As the program's save prompt builds it.
+    // In a folder that holds a folder, so that the list shows the kind of an entry.
+    QDir(QDir::homePath()).mkpath(QStringLiteral("Documents"));
     QFileDialog dialog(nullptr, QStringLiteral("Marshfield"), QDir::homePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(Prompts::nameFilterFromTable(QStringLiteral("PDF (*.pdf)|*.pdf")));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.show();
+    // The folder is read on a thread of its own.
+    const auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    QTest::qWaitFor([list] { return list && list->model()->rowCount(list->rootIndex()) > 0; }, 5000);
     return textsOf(dialog);
 }
 
@@ -174,7 +191,9 @@ const std::vector<Dialog>& dialogs()
 {
     static const std::vector<Dialog> all = {
         {"message box", messageBoxTexts, {"QPlatformTheme", "QMessageBox", "QDialogButtonBox"}},
-        {"save file dialog", saveFileDialogTexts, {"QFileDialog", "QFileSystemModel", "QPlatformTheme"}},
+        {"save file dialog",
+         saveFileDialogTexts,
+         {"QFileDialog", "QFileSystemModel", "QAbstractFileIconProvider", "QPlatformTheme"}},
         {"print preview", printPreviewTexts, {"QPrintPreviewDialog"}},
         {"print dialog",
          printDialogTexts,

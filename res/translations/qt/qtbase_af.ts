@@ -91,6 +91,14 @@
         <source>Date Modified</source>
         <translation>Datum gewysig</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Rekenaar</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>My rekenaar</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -697,6 +705,18 @@
     <message>
         <source>Select All</source>
         <translation>Kies alles</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Vouer</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Skyf</translation>
     </message>
 </context>
 </TS>

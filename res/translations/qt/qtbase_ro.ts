@@ -91,6 +91,14 @@
         <source>Date Modified</source>
         <translation>Data modificării</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Calculatorul meu</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -636,6 +644,10 @@
         <source>Short side binding</source>
         <translation>Legare pe latura scurtă</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -693,6 +705,18 @@
     <message>
         <source>Select All</source>
         <translation>Selectează tot</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unitate</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,14 @@
         <source>Date Modified</source>
         <translation>Data e ndryshimit</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Kompjuter</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Kompjuteri im</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -697,6 +705,18 @@
     <message>
         <source>Select All</source>
         <translation>Përzgjidhi të gjitha</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dosje</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Disk</translation>
     </message>
 </context>
 </TS>

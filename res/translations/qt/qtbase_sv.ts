@@ -91,6 +91,14 @@
         <source>Date Modified</source>
         <translation>Ändringsdatum</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Min dator</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -697,6 +705,18 @@
     <message>
         <source>Select All</source>
         <translation>Markera allt</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
     </message>
 </context>
 </TS>
