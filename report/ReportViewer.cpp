@@ -43,7 +43,7 @@ ReportViewer* LoadReportViewer(QString* error)
     }
     const QString path =
         modulePath().isEmpty()
-            ? QDir::cleanPath(KnownFolders::executableFolder() + QStringLiteral("/../lib/marshfield/"
+            ? QDir::cleanPath(KnownFolders::executableFolder() + QStringLiteral("/../libexec/marshfield/"
                                                                                 "marshfield_browser.so"))
             : modulePath();
     QLibrary library(path);

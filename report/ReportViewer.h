@@ -29,7 +29,7 @@ public:
 // The browser module's viewer, loaded the first time; nothing (with the reason in `error`)
 // when the module cannot be loaded.
 ReportViewer* LoadReportViewer(QString* error);
-// Where the module is: <executable folder>/../lib/marshfield/ unless set here (tests, tools).
+// Where the module is: <executable folder>/../libexec/marshfield/ unless set here (tests, tools).
 void SetReportViewerModule(const QString& path);
 
 // The entry point the module exports.

@@ -9,7 +9,7 @@ packages=(
     libtinyxml2-dev libsqlite3-dev libzip-dev libcurl4-openssl-dev libssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox imagemagick poppler-utils xsltproc fonts-dejavu-core python3 openssl
-    dpkg-dev desktop-file-utils appstream man-db
+    dpkg-dev desktop-file-utils appstream man-db lintian
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
 TEST_F(Installed, EveryFileTheProgramLooksForIsInTheTree)
 {
     QStringList expected{QStringLiteral("bin/marshfield"),
-                         QStringLiteral("lib/marshfield/marshfield_browser.so"),
+                         QStringLiteral("libexec/marshfield/marshfield_browser.so"),
                          QStringLiteral("share/Marshfield/Marshfield_Months_ARA.INI"),
                          QStringLiteral("share/applications/%1.desktop").arg(appId),
                          QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId),
@@ -155,7 +156,7 @@ TEST_F(Installed, DebianPackageHoldsTheInstallTreeAndItsDependencies)
     const QStringList packages = namesIn(QStringLiteral(BUILD_DIR), {QStringLiteral("marshfield_*.deb")});
     ASSERT_EQ(packages.size(), 1) << "no package in " BUILD_DIR "; scripts/package.sh " BUILD_DIR " makes it";
     const QString package = QStringLiteral(BUILD_DIR "/") + packages.first();
-    EXPECT_EQ(packages.first(), QStringLiteral("marshfield_" MARSHFIELD_VERSION "_amd64.deb"));
+    EXPECT_EQ(packages.first(), QStringLiteral("marshfield_" MARSHFIELD_VERSION "-1_amd64.deb"));
 
     const Outcome contents = execute(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), package});
     ASSERT_EQ(contents.status, 0) << contents.err.toStdString();
@@ -174,8 +175,8 @@ TEST_F(Installed, DebianPackageHoldsTheInstallTreeAndItsDependencies)
                                   QStringLiteral("Depends"), QStringLiteral("Maintainer"), QStringLiteral("Section")});
     ASSERT_EQ(info.status, 0) << info.err.toStdString();
     EXPECT_TRUE(info.out.contains(QStringLiteral("Package: marshfield\n")));
-    EXPECT_TRUE(info.out.contains(QStringLiteral("Version: " MARSHFIELD_VERSION "\n")));
-    EXPECT_TRUE(info.out.contains(QStringLiteral("Section: office\n")));
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Version: " MARSHFIELD_VERSION "-1\n")));
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Section: misc\n")));
     EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Maintainer: .+ <.+@.+>"))));
     for (const char* dependency :
          {"qt6-qpa-plugins", "libqt6widgets6", "libqt6webenginewidgets6", "libqt6webenginecore6-bin", "libqt6pdf6",
@@ -183,4 +184,25 @@ TEST_F(Installed, DebianPackageHoldsTheInstallTreeAndItsDependencies)
         EXPECT_TRUE(
             info.out.contains(QRegularExpression(QStringLiteral("[ ,]%1( |,|\n)").arg(QLatin1String(dependency)))))
             << dependency << " missing: " << info.out.toStdString();
+}
+
+// Debian's own checker finds nothing wrong with the package: no error, and none of the warnings
+// it once gave (an unknown section, ldconfig calls for a private module, an overlong description
+// line, a native package's changelog name).
+TEST_F(Installed, LintianFindsNoFault)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        GTEST_SKIP() << "lintian is not installed";
+    const QStringList packages = namesIn(QStringLiteral(BUILD_DIR), {QStringLiteral("marshfield_*.deb")});
+    ASSERT_EQ(packages.size(), 1);
+    const Outcome lintian =
+        execute(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"), QStringLiteral("0"),
+                                            QStringLiteral(BUILD_DIR "/") + packages.first()});
+    const QString said = lintian.out + lintian.err;
+    for (const QString& line : said.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(line.startsWith(QLatin1String("E: "))) << line.toStdString();
+        for (const char* tag : {"unknown-section", "maintscript-calls-ldconfig", "extended-description-line-too-long",
+                                "wrong-name-for-changelog-of-native-package"})
+            EXPECT_FALSE(line.contains(QLatin1String(tag))) << line.toStdString();
+    }
 }
