@@ -72,7 +72,12 @@ GroupChange ShepherdingRota::replaceGroup(const QString& currentName, FieldServi
         return GroupChange::NoSuchGroup;
     if (contents.name != currentName && m_groups.count(contents.name))
         return GroupChange::DuplicateName;
-    prepareForRota(contents);
+    // The families keep the ticks they come with: an edit of the group does not undo which of
+    // them the user marked as visited.
+    if (!contents.isServant) {
+        for (FamilyEntry& family : contents.families)
+            family.shepherd.clear();
+    }
     if (contents.name == currentName) {
         it->second = std::move(contents);
     } else {

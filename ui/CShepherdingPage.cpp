@@ -541,6 +541,8 @@ void CShepherdingPage::moveToTop()
     const int index = item->parent()->indexOfChild(item);
     m_rota.moveFamilyToTop(groupOf(item), index);
     moveFamilyItem(item, 0);
+    // Stored at once, as every other change: closing right after would otherwise lose the order.
+    m_rota.SaveGroups(m_profile);
 }
 
 void CShepherdingPage::moveUp()
@@ -554,6 +556,7 @@ void CShepherdingPage::moveUp()
         return;
     }
     moveFamilyItem(item, index - 1);
+    m_rota.SaveGroups(m_profile);
 }
 
 void CShepherdingPage::moveDown()
@@ -567,6 +570,7 @@ void CShepherdingPage::moveDown()
         return;
     }
     moveFamilyItem(item, index + 1);
+    m_rota.SaveGroups(m_profile);
 }
 
 QString CShepherdingPage::GetStylesheetFileName() const

@@ -37,7 +37,7 @@ TEST(GroupEditor, ShepherdChoicesAreTheElderLedOverseersAfterAnEmptyOne)
     EXPECT_EQ(GroupEditor(rota, nullptr).shepherdChoices(), list({"", "Brown", "brown", "Clark"}));
 }
 
-TEST(GroupEditor, FamiliesComeBackSortedWithShepherdsOnlyWhenServantLed)
+TEST(GroupEditor, FamiliesAreShownSortedAndComeBackInTheGroupsOrderWithShepherdsOnlyWhenServantLed)
 {
     ShepherdingRota rota;
     rota.addGroup(group("G", "Overseer", true, {{"Zeta", "Brown"}, {"alpha", ""}, {"Beta", "Clark"}}));
@@ -53,14 +53,42 @@ TEST(GroupEditor, FamiliesComeBackSortedWithShepherdsOnlyWhenServantLed)
     EXPECT_EQ(editor.removeFamily(1), 1);
     editor.setShepherd(0, QStringLiteral("Clark"));
 
+    // The group's own order: the renamed Zeta first, where it was.
     FieldServiceGroup result = editor.result();
     ASSERT_EQ(result.families.size(), 2u);
-    EXPECT_EQ(result.families[0].shepherd, QStringLiteral("Clark"));
-    EXPECT_EQ(result.families[1].shepherd, QStringLiteral("Brown"));
+    EXPECT_EQ(result.families[0].name, QStringLiteral("Gamma"));
+    EXPECT_EQ(result.families[0].shepherd, QStringLiteral("Brown"));
+    EXPECT_EQ(result.families[1].shepherd, QStringLiteral("Clark"));
 
     editor.isServant = false;
     result = editor.result();
     EXPECT_TRUE(result.families[0].shepherd.isEmpty() && result.families[1].shepherd.isEmpty());
+}
+
+// Editing a group must not undo the order the user gave its families or the ticks of those
+// already visited; a family added in the dialog goes last and needs a visit.
+TEST(GroupEditor, TheFamiliesThatStayKeepTheirOrderAndTicks)
+{
+    ShepherdingRota rota;
+    FieldServiceGroup g =
+        group("G", "Overseer", false, {{"Dunn", ""}, {"abel", ""}, {"Cole", ""}, {"Cole", ""}, {"Baker", ""}});
+    rota.addGroup(g);
+    g.families[1].needsVisit = false; // abel visited
+    g.families[3].needsVisit = false; // the second Cole visited
+    ASSERT_EQ(rota.replaceGroup(QStringLiteral("G"), g), GroupChange::Done);
+
+    GroupEditor editor(rota, rota.group(QStringLiteral("G")));
+    EXPECT_EQ(editor.families(), list({"abel", "Baker", "Cole", "Cole", "Dunn"}));
+    editor.removeFamily(1);                         // Baker
+    editor.renameFamily(0, QStringLiteral("Abel")); // keeps its place and its tick
+    editor.addFamily(QStringLiteral("Evans"));
+    editor.removeFamily(1); // the first Cole: the visited second one stays
+    ASSERT_EQ(rota.replaceGroup(QStringLiteral("G"), editor.result()), GroupChange::Done);
+
+    QStringList stored;
+    for (const FamilyEntry& family : rota.group(QStringLiteral("G"))->families)
+        stored.append(family.name + (family.needsVisit ? QStringLiteral("+") : QStringLiteral("-")));
+    EXPECT_EQ(stored, list({"Dunn+", "Abel-", "Cole-", "Evans+"}));
 }
 
 TEST(GroupEditor, AnotherGroupsNameIsRefused)

@@ -135,9 +135,10 @@ TEST_F(CGroupDlgTest, FamiliesAreSortedAndShowTheirShepherds)
     EXPECT_EQ(shepherd()->currentIndex(), 0);
     ok();
     EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+    // Back in the group's own order: Zeta, alpha, Beta.
     const FieldServiceGroup result = m_editor->result();
-    EXPECT_EQ(result.families[0].shepherd, QStringLiteral("Gone Elder"));
-    EXPECT_EQ(result.families[2].shepherd, QStringLiteral("Brown"));
+    EXPECT_EQ(result.families[1].shepherd, QStringLiteral("Gone Elder"));
+    EXPECT_EQ(result.families[0].shepherd, QStringLiteral("Brown"));
 }
 
 TEST_F(CGroupDlgTest, ChoosingRenamingAndDeletingFamilies)
@@ -164,10 +165,12 @@ TEST_F(CGroupDlgTest, ChoosingRenamingAndDeletingFamilies)
               (QStringList{QStringLiteral("aardvark"), QStringLiteral("alpha"), QStringLiteral("Gamma")}));
     ok();
     const FieldServiceGroup result = m_editor->result();
+    // The group's order: alpha, Gamma where Beta was, and the new aardvark last.
     ASSERT_EQ(result.families.size(), 3u);
-    EXPECT_EQ(result.families[2].name, QStringLiteral("Gamma"));
-    EXPECT_EQ(result.families[2].shepherd, QStringLiteral("Brown"));
-    EXPECT_TRUE(result.families[0].shepherd.isEmpty());
+    EXPECT_EQ(result.families[1].name, QStringLiteral("Gamma"));
+    EXPECT_EQ(result.families[1].shepherd, QStringLiteral("Brown"));
+    EXPECT_EQ(result.families[2].name, QStringLiteral("aardvark"));
+    EXPECT_TRUE(result.families[2].shepherd.isEmpty());
 }
 
 TEST_F(CGroupDlgTest, UntickingTheServantFlagReturnsNoShepherds)

@@ -210,11 +210,18 @@ TEST_F(CShepherdingPageTest, NeedsVisitTogglesAndIsNotStored)
     EXPECT_TRUE(showsImage(family(0, 0), Icons::Ticked));
 }
 
-TEST_F(CShepherdingPageTest, ReorderingMovesItemsAndWaitsForTheNextSave)
+// Every move is stored at once: closing right after reordering keeps the order.
+TEST_F(CShepherdingPageTest, ReorderingMovesItemsAndStoresEachMove)
 {
     storeGroup(QStringLiteral("G"), QStringLiteral("O"), false,
                {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     openPage();
+    const auto storedFamilies = [this] {
+        QStringList names;
+        for (int f = 0; f < 3; ++f)
+            names.append(storedText(QStringLiteral("Group0"), QStringLiteral("Family%1").arg(f)));
+        return names;
+    };
     select(family(0, 2));
     m_prompts.answers.push_back(Prompts::Answer::Yes);
     click("moveToTop");
@@ -222,23 +229,25 @@ TEST_F(CShepherdingPageTest, ReorderingMovesItemsAndWaitsForTheNextSave)
     EXPECT_EQ(m_prompts.shown.back().text,
               QStringLiteral("Are you sure you want to move this family to the top of the list?"));
     EXPECT_EQ(m_page->tree()->currentItem(), family(0, 0));
+    EXPECT_EQ(storedFamilies(), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
     click("moveUp"); // already first: nothing moves
     click("moveDown");
     EXPECT_EQ(childTexts(families(0)), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
     EXPECT_EQ(m_page->tree()->currentItem()->text(0), QStringLiteral("C"));
-    EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Family0")), QStringLiteral("A"));
-    EXPECT_EQ(storedText(QStringLiteral("Group0"), QStringLiteral("Family1")), QStringLiteral("B"));
+    EXPECT_EQ(storedFamilies(), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
 
-    // Editing the group lists its families alphabetically again, all ticked, and saves.
+    // Editing the group keeps that order and the families' ticks.
     select(family(0, 0));
     click("needsVisit");
     select(group(0));
     fillGroupDialog(QStringLiteral("G"));
     click("editGroup");
-    EXPECT_EQ(childTexts(families(0)), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-    for (int f = 0; f < 3; ++f)
-        EXPECT_TRUE(showsImage(family(0, f), Icons::Ticked));
+    EXPECT_EQ(childTexts(families(0)), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
+    EXPECT_FALSE(showsImage(family(0, 0), Icons::Ticked));
+    EXPECT_TRUE(showsImage(family(0, 1), Icons::Ticked));
+    EXPECT_TRUE(showsImage(family(0, 2), Icons::Ticked));
     EXPECT_TRUE(families(0)->isExpanded());
+    EXPECT_EQ(storedFamilies(), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
 }
 
 TEST_F(CShepherdingPageTest, RenamingAGroupKeepsItsPlace)
