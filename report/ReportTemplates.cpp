@@ -117,16 +117,24 @@ bool ImportTemplates(const QString& prefix, ReportStyles& styles, const ChooseFi
     const std::optional<QStringList> chosen = chooseFiles(filter, QStringLiteral("xsl"));
     if (!chosen)
         return false;
+    // The Style list reads "<prefix>Schedule*.xsl" at every start; a template under another name
+    // would show until the program closes and be gone after.
+    const QString listedStem = prefix + QStringLiteral("Schedule");
     for (const QString& path : *chosen) {
         const QFileInfo info(path);
         // Only the plain file name is kept, so the copy always lands inside the data folder.
-        const QString name = info.fileName();
+        QString name = info.fileName();
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
             throw FileError(EINVAL);
+        const bool isTemplate = info.suffix().toLower() == QLatin1String("xsl");
+        if (isTemplate && !name.startsWith(listedStem, Qt::CaseInsensitive)) {
+            const QString rest = name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name;
+            name = listedStem + QLatin1Char('-') + rest;
+        }
         copyOrThrow(path, user + name);
-        if (info.suffix().toLower() == QLatin1String("xsl") &&
-            !TitlesOf(styles).contains(info.completeBaseName(), Qt::CaseInsensitive))
-            styles.append(ReportStyle{info.completeBaseName(), name});
+        const QString title = QFileInfo(name).completeBaseName();
+        if (isTemplate && !TitlesOf(styles).contains(title, Qt::CaseInsensitive))
+            styles.append(ReportStyle{title, name});
     }
     return true;
 }

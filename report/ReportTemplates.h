@@ -26,8 +26,10 @@ using ChooseFilesToOpen =
     std::function<std::optional<QStringList>(const QString& nameFilter, const QString& defaultSuffix)>;
 
 // Lets the user pick template files (offered: "<prefix>*.xsl" and "<prefix>*.css") and copies
-// each into the user data folder under its own file name, replacing a file of that name. Every
-// copied ".xsl" file (any case) whose title `styles` lacks, ignoring case, is appended to it.
+// each into the user data folder under its own file name, replacing a file of that name; a ".xsl"
+// file whose name does not begin "<prefix>Schedule" (which the Style list reads) is stored as
+// "<prefix>Schedule-<the rest of its name>". Every copied ".xsl" file (any case) whose title
+// `styles` lacks, ignoring case, is appended to it.
 // Returns false when the user cancelled. A failed copy throws FileError at once; the files
 // before it are copied and listed.
 bool ImportTemplates(const QString& prefix, ReportStyles& styles, const ChooseFilesToOpen& chooseFiles);

@@ -227,13 +227,16 @@ TEST_F(ReportTemplatesTest, ImportStopsAtTheFirstFailedCopyAndCancelChangesNothi
     EXPECT_THROW(ImportTemplates(QStringLiteral("Shepherd-"), styles,
                                  [&](const QString&, const QString&) { return std::optional<QStringList>(chosen); }),
                  FileError);
-    EXPECT_EQ(TitlesOf(styles), QStringList{QStringLiteral("Shepherd-A")});
-    EXPECT_TRUE(QFile::exists(user(QStringLiteral("Shepherd-A.xsl"))));
-    EXPECT_FALSE(QFile::exists(user(QStringLiteral("Shepherd-C.xsl"))));
+    // Stored under a name the Style list reads at the next start too.
+    EXPECT_EQ(TitlesOf(styles), QStringList{QStringLiteral("Shepherd-Schedule-A")});
+    EXPECT_TRUE(QFile::exists(user(QStringLiteral("Shepherd-Schedule-A.xsl"))));
+    EXPECT_EQ(TitlesOf(ListReportStyles(GetUserDataFolder(), TemplatePatterns::ShepherdingStyles)),
+              QStringList{QStringLiteral("Shepherd-Schedule-A")});
+    EXPECT_FALSE(QFile::exists(user(QStringLiteral("Shepherd-Schedule-C.xsl"))));
 
     EXPECT_FALSE(ImportTemplates(QStringLiteral("Shepherd-"), styles,
                                  [](const QString&, const QString&) { return std::optional<QStringList>(); }));
-    EXPECT_EQ(TitlesOf(styles), QStringList{QStringLiteral("Shepherd-A")});
+    EXPECT_EQ(TitlesOf(styles), QStringList{QStringLiteral("Shepherd-Schedule-A")});
 }
 
 TEST_F(ReportTemplatesTest, TemporaryNamesAreFreshAndLeaveNothingBehind)
