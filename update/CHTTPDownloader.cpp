@@ -115,7 +115,7 @@ bool CHTTPDownloader::finishTemporary(bool arrived)
 
 bool CHTTPDownloader::openTargetFile()
 {
-    const bool keep = startPosition > 0 && QFileInfo::exists(fileToDownloadInto);
+    const bool keep = (startPosition > 0 && QFileInfo::exists(fileToDownloadInto)) || keepPartial;
     m_intoTemporary = !keep;
     if (m_intoTemporary)
         Temporaries::removeStaleBeside(fileToDownloadInto);
@@ -316,6 +316,15 @@ void CHTTPDownloader::drainBody()
 
 bool CHTTPDownloader::receiveBody()
 {
+    // A server that ignores the range sends the whole file, which is then written from the start
+    // instead of after what is already there.
+    if (startPosition > 0 && m_transfer->statusCode() == 200 && m_file.isOpen()) {
+        if (!m_file.resize(0) || !m_file.seek(0)) {
+            HandleError(kSeekError, m_file.errorString());
+            return false;
+        }
+        startPosition = 0;
+    }
     SetStatusFromId(kGettingInformation);
     const std::optional<qint64> length = m_transfer->contentLength();
     if (length && beyondSizeLimit(startPosition + static_cast<quint64>(*length)))
@@ -364,6 +373,9 @@ bool CHTTPDownloader::beyondSizeLimit(quint64 bytes)
                                             "The file is larger than the %1 it may have; the download was stopped "
                                             "and not kept.")
                     .arg(DownloadProgressText::Size(sizeLimit)));
+    // Nothing of it is worth going on from.
+    if (keepPartial && m_file.isOpen())
+        m_file.resize(0);
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
     bool promptForClientCertificate = true;
     double bandwidthLimit = 0; // bytes per millisecond; 0: none
     quint64 startPosition = 0;
+    // A transfer that ends early leaves what arrived in the file, to be resumed from its end;
+    // otherwise a new download replaces the file only once it has arrived whole.
+    bool keepPartial = false;
     bool noAutoRedirect = false;
     quint32 readBufferSize = 1024;
     bool sendProxyCredentialsFirst = true;

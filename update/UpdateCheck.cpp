@@ -225,14 +225,25 @@ bool CheckRun::fetchPackage(const QString& offered, double running)
     Temporaries::removeStaleBeside(file);
     InstallerDownload download;
     download.url = siteWithout(m_settings.root) + UpdateSite::InstallerPath;
-    // Until it has been checked it stays under a temporary name, which a later start removes
-    // should this run be killed first.
-    download.file = Temporaries::siblingName(file);
+    // Until it has been checked it stays beside the package checked before, under a name of its
+    // own; what arrived of a cancelled or broken download stays there too, and the next
+    // download goes on from its end.
+    download.file = file + QStringLiteral(".part");
     download.replaces = file;
     download.sizeLimit = static_cast<quint64>(m_settings.maxPackageBytes);
+    const QFileInfo part(download.file);
+    if (part.isFile() && part.size() > 0 && static_cast<quint64>(part.size()) < download.sizeLimit)
+        download.startPosition = static_cast<quint64>(part.size());
+    else
+        QFile::remove(download.file);
     const auto removeDownload = [&download] { QFile::remove(download.file); };
     if (!m_host.downloadInstaller(download)) {
-        removeDownload();
+        // Kept for a resume, unless nothing arrived, more than a package may have, or a resume
+        // failed too (the part may be one the site cannot go on from): the next starts afresh.
+        const QFileInfo arrived(download.file);
+        if (download.startPosition > 0 || arrived.size() <= 0 ||
+            static_cast<quint64>(arrived.size()) >= download.sizeLimit)
+            removeDownload();
         return true; // the download said what went wrong, or was cancelled
     }
     std::optional<Refusal> refusal = signatureRefusal(download.file, download.url);
@@ -319,6 +330,8 @@ void InstallerDownload::applyTo(CHTTPDownloader& engine) const
     engine.urlToDownload = url;
     engine.fileToDownloadInto = file;
     engine.sizeLimit = sizeLimit;
+    engine.startPosition = startPosition;
+    engine.keepPartial = true;
 }
 
 UpdateErrorLog::UpdateErrorLog(const QString& path)

@@ -17,9 +17,10 @@ class TransferStop;
 // it will replace (`replaces`) once its signature and version have been checked.
 struct InstallerDownload {
     QString url;
-    QString file;
+    QString file; // where it arrives; what arrived of a stopped download stays there
     QString replaces;
     quint64 sizeLimit = 0;
+    quint64 startPosition = 0; // the bytes of `file` that arrived before, to resume after
 
     // Sets the address, the target and the limit on the engine that downloads it.
     void applyTo(CHTTPDownloader& engine) const;

@@ -465,13 +465,8 @@ TEST_F(UpdateCheckTest, APackageKeepsItsTemporaryNameUntilItHasBeenChecked)
 
     // The package has arrived; its signature is on its way.
     const QStringList files = downloadFolderFiles();
-    ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(files[1], QStringLiteral("MarshfieldSetup.deb"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\.MarshfieldSetup\.deb\.\d+\.[0-9a-z]+\.tmp$)"))
-                    .match(files[0])
-                    .hasMatch())
-        << files[0].toStdString();
-    EXPECT_EQ(TestUpdateSite::read(downloadFolder() + QLatin1Char('/') + files[0]), site.packageBytes());
+    EXPECT_EQ(files, (QStringList{QStringLiteral("MarshfieldSetup.deb"), QStringLiteral("MarshfieldSetup.deb.part")}));
+    EXPECT_EQ(TestUpdateSite::read(installed() + QStringLiteral(".part")), site.packageBytes());
     EXPECT_EQ(TestUpdateSite::read(installed()), "the package checked the time before");
 
     stop.stop();
@@ -482,6 +477,46 @@ TEST_F(UpdateCheckTest, APackageKeepsItsTemporaryNameUntilItHasBeenChecked)
     EXPECT_TRUE(host.told.isEmpty());
     EXPECT_EQ(downloadFolderFiles(), QStringList{QStringLiteral("MarshfieldSetup.deb")});
     EXPECT_EQ(TestUpdateSite::read(installed()), "the package checked the time before");
+}
+
+// A download broken off halfway (here: the site goes away) leaves the package checked before as
+// it was and keeps what arrived beside it; the next check goes on from there and installs the
+// whole, checked package.
+TEST_F(UpdateCheckTest, ABrokenOffDownloadIsKeptBesideTheCheckedPackageAndResumed)
+{
+    TestUpdateSite& site = startSite({QStringLiteral("--trickle"), TestUpdateSite::PackagePath});
+    site.offer("23.0");
+    ASSERT_TRUE(site.publishPackage(QStringLiteral("23.0-1")));
+    TestUpdateSite::write(installed(), "the package checked the time before");
+    const QString part = installed() + QStringLiteral(".part");
+    RecordingHost host;
+    host.answer = true;
+    std::future<UpdateCheckResult> running =
+        std::async(std::launch::async, [&] { return check(host, site.settings()); });
+    QElapsedTimer waiting;
+    waiting.start();
+    while (QFileInfo(part).size() < 4 && waiting.elapsed() < 20000)
+        std::this_thread::sleep_for(50ms);
+    site.server().stop();
+    ASSERT_EQ(running.wait_for(20s), std::future_status::ready);
+    EXPECT_FALSE(running.get().downloaded);
+    EXPECT_EQ(host.downloadErrors.size(), 1);
+    EXPECT_EQ(TestUpdateSite::read(installed()), "the package checked the time before");
+    const QByteArray arrived = TestUpdateSite::read(part);
+    ASSERT_GE(arrived.size(), 4);
+    EXPECT_TRUE(site.packageBytes().startsWith(arrived));
+
+    // The same site back, now at full speed.
+    ASSERT_TRUE(site.start());
+    RecordingHost again;
+    again.answer = true;
+    const UpdateCheckResult result = check(again, site.settings());
+    EXPECT_TRUE(result.downloaded) << again.told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(TestUpdateSite::read(installed()), site.packageBytes());
+    EXPECT_EQ(downloadFolderFiles(), QStringList{QStringLiteral("MarshfieldSetup.deb")});
+    EXPECT_TRUE(
+        site.server().requests().contains(TestUpdateSite::PackagePath + QStringLiteral(" from %1").arg(arrived.size())))
+        << site.server().requests().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(UpdateCheckTest, AStoppedCheckEndsAtOnceAndSaysNothing)

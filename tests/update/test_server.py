@@ -6,7 +6,8 @@ Usage: test_server.py --root DIR [--tls CERT KEY] [--client-ca CA] [--slow-ms M]
 Prints "PORT <n>" once it listens. Files under DIR are served as they are, except that a file
 named with --trickle is sent 2 bytes a second, and one named with --endless is followed by zero
 bytes without end (and no Content-Length). With --log, the path of every request is written to
-FILE, a line each. These paths behave:
+FILE, a line each (and "PATH from S" when a file is sent from byte S, as "Range: bytes=S-" asks).
+These paths behave:
   /file?size=N        N bytes (byte i is i % 251), with Content-Length; honours "Range: bytes=S-"
   /nolength?size=N    the same without Content-Length (the connection closes at the end)
   /missing            404 with a body
@@ -143,8 +144,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             elif os.path.isfile(path):
                 with open(path, "rb") as file:
                     body = file.read()
+                requested = self.headers.get("Range") or ""
                 if url.path in self.server.trickle:
                     self.send_trickle(body)
+                elif requested.startswith("bytes=") and requested.endswith("-") and int(requested[6:-1]) < len(body):
+                    start = int(requested[6:-1])
+                    if self.server.log:
+                        with open(self.server.log, "a") as log:
+                            log.write(f"{url.path} from {start}\n")
+                    self.send_body(206, body[start:], [("Content-Range", f"bytes {start}-{len(body) - 1}/{len(body)}")])
                 elif self.server.slow_ms:
                     self.send_response(200)
                     self.send_header("Content-Length", str(len(body)))
