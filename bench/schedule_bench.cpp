@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("Elderly & Infirm (100 elders, 300 publishers, 5 a month, 12 months): generator / print",
-                        "BM_ElderlyInfirmSchedule", "BM_ElderlyInfirmPrintOnly", 2.0);
+                        "BM_ElderlyInfirmSchedule", "BM_ElderlyInfirmPrintOnly", 1.3);
     reporter.printRatio("Shepherding (200 groups of 40 families): generator / print", "BM_ShepherdingSchedule",
                         "BM_ShepherdingPrintOnly", 2.0);
     benchmark::Shutdown();

@@ -71,7 +71,6 @@ std::optional<ScheduleDocument> BuildElderlyInfirmSchedule(const ElderlyInfirmSc
     const int last = std::min(request.lastPublisher, static_cast<int>(request.publishers.size()) - 1);
     // Without a chosen starting publisher the sharing starts at the first one.
     int elderStart = request.startPublisher >= 0 ? request.startPublisher : 0;
-    const QDate firstMonday = firstMondayOf(request.year, startMonth);
 
     std::vector<QByteArray> monthNames;
     for (int k = 0; k < 12; ++k)
@@ -79,13 +78,22 @@ std::optional<ScheduleDocument> BuildElderlyInfirmSchedule(const ElderlyInfirmSc
     std::vector<QByteArray> publishers;
     for (const QString& name : request.publishers)
         publishers.push_back(ToUtf8(name));
+    // Every elder's calendar has the same Mondays, and every publisher in a month lists them all:
+    // worked out once, they cost nothing per row (date arithmetic and number formatting for each
+    // of the tens of thousands of Week elements were most of the time spent building).
+    std::vector<std::vector<QByteArray>> mondays(static_cast<size_t>(months));
+    QDate monday = firstMondayOf(request.year, startMonth);
+    for (int k = 0; k < months; ++k) {
+        const int month = (startMonth + k) % 12;
+        for (; monday.month() == month + 1; monday = monday.addDays(7))
+            mondays[static_cast<size_t>(k)].push_back(QByteArray::number(monday.day()));
+    }
 
     for (const QString& elderName : request.elders) {
         XMLElement* elder = AppendElement(schedule.root, "Elder");
         elder->SetAttribute("Name", ToUtf8(elderName).constData());
         XMLElement* calendars = AppendElement(elder, "Calendars");
 
-        QDate monday = firstMonday;
         int next = elderStart;
         for (int k = 0; k < months; ++k) {
             const int month = (startMonth + k) % 12;
@@ -93,17 +101,15 @@ std::optional<ScheduleDocument> BuildElderlyInfirmSchedule(const ElderlyInfirmSc
             calendar->SetAttribute("Month", monthNames[static_cast<size_t>(month)].constData());
             XMLElement* publisherList = AppendElement(calendar, "Publishers");
 
-            QDate week = monday;
             for (int slot = 0; slot < perMonth; ++slot) {
                 const int chosen = next <= last ? next : 0;
                 XMLElement* publisher = AppendElement(publisherList, "Publisher");
                 publisher->SetAttribute("Name", publishers[static_cast<size_t>(chosen)].constData());
                 XMLElement* weeks = AppendElement(publisher, "Weeks");
-                for (week = monday; week.month() == month + 1; week = week.addDays(7))
-                    AppendElement(weeks, "Week")->SetAttribute("Day", week.day());
+                for (const QByteArray& day : mondays[static_cast<size_t>(k)])
+                    AppendElement(weeks, "Week")->SetAttribute("Day", day.constData());
                 next = chosen + 1;
             }
-            monday = week;
             next = next <= last ? next : 0;
         }
         elderStart = elderStart + perMonth <= last ? elderStart + perMonth : 0;

@@ -12,6 +12,9 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 ScheduleDocument::ScheduleDocument() = default;
@@ -107,6 +110,10 @@ namespace {
 // The indented printer, except that "Heading" follows "Labels" on the same line: a template that
 // copies the document's text (XSLT's built-in rules) then meets no more white space than it did
 // before schedules carried a heading, and prints exactly what it printed then.
+//
+// It prints into a QByteArray of its own rather than into tinyxml2's buffer: that buffer grows by
+// copying itself into fresh memory, and a schedule of several megabytes then spent more time on
+// page faults and copies, and on one more copy out of the buffer, than on printing.
 class SchedulePrinter : public tinyxml2::XMLPrinter {
 public:
     bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* attribute) override
@@ -118,6 +125,52 @@ public:
             PushAttribute(attribute->Name(), attribute->Value());
         return true;
     }
+
+    QByteArray take()
+    {
+        m_text.resize(m_used);
+        m_used = 0;
+        return std::move(m_text);
+    }
+
+protected:
+    void Write(const char* data, size_t size) override { std::memcpy(room(size), data, size); }
+    void Putc(char ch) override { *room(1) = ch; }
+    void PrintSpace(int depth) override
+    {
+        const size_t size = static_cast<size_t>(depth) * 4;
+        std::memset(room(size), ' ', size);
+    }
+    void Print(const char* format, ...) override
+    {
+        va_list arguments;
+        va_start(arguments, format);
+        va_list again;
+        va_copy(again, arguments);
+        const int length = std::vsnprintf(nullptr, 0, format, arguments);
+        va_end(arguments);
+        if (length > 0) {
+            // Room for the NUL that vsnprintf ends with, which the next write covers.
+            std::vsnprintf(room(static_cast<size_t>(length) + 1), static_cast<size_t>(length) + 1, format, again);
+            --m_used;
+        }
+        va_end(again);
+    }
+
+private:
+    // The next `size` bytes of the text, to be filled in. The array grows geometrically and in
+    // place where it can (realloc); only `m_used` of its bytes are text.
+    char* room(size_t size)
+    {
+        const qsizetype at = m_used;
+        m_used += static_cast<qsizetype>(size);
+        if (m_used > m_text.size())
+            m_text.resize(std::max(m_used, m_text.size() * 2 + 4096));
+        return m_text.data() + at;
+    }
+
+    QByteArray m_text;
+    qsizetype m_used = 0;
 };
 
 } // namespace
@@ -126,7 +179,7 @@ QByteArray PrintScheduleDocument(const tinyxml2::XMLDocument& document)
 {
     SchedulePrinter printer;
     document.Print(&printer);
-    return QByteArray(printer.CStr(), printer.CStrSize() - 1);
+    return printer.take();
 }
 
 bool SaveScheduleDocument(const QString& path, const tinyxml2::XMLDocument& document, const MessageSink& messages)
