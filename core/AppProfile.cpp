@@ -92,6 +92,16 @@ QString AppProfile::readProblem() const
                       tree.lastError());
 }
 
+bool AppProfile::changedElsewhere()
+{
+    const std::optional<qint64> version = Registry::user().dataVersion();
+    if (!version)
+        return false;
+    const bool changed = m_seenVersion && *m_seenVersion != *version;
+    m_seenVersion = version;
+    return changed;
+}
+
 bool AppProfile::fileIsDamaged() const
 {
     QFile file(Registry::user().filePath());

@@ -45,6 +45,10 @@ public:
     // (so what was loaded may be defaults standing in for the user's data). Empty when it can.
     // Whatever is made from a profile that cannot be read (a schedule) must not be written.
     QString readProblem() const;
+    // Whether another program (the command line, a restore) has written the profile since the
+    // last call; the first call only takes note. What the window shows must then be read again
+    // before it writes, or it would write the other program's change away.
+    bool changedElsewhere();
 
     // Whether the profile's file exists but is no database at all (overwritten, cut short at the
     // start), so that nothing can ever be read from it.
@@ -67,6 +71,7 @@ private:
 
     QString m_applicationKey;
     mutable bool m_failureReported = false;
+    std::optional<qint64> m_seenVersion;
 };
 
 // Groups profile writes so they reach the file together or not at all: a failed write inside

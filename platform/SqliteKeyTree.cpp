@@ -222,6 +222,16 @@ void SqliteKeyTree::close()
     }
 }
 
+std::optional<qint64> SqliteKeyTree::dataVersion()
+{
+    if (!ensureOpen())
+        return std::nullopt;
+    SqliteStatement statement;
+    if (statement.prepare(m_db, "PRAGMA data_version") != SQLITE_OK || statement.step() != SQLITE_ROW)
+        return std::nullopt;
+    return statement.columnInt(0);
+}
+
 bool SqliteKeyTree::execute(const char* sql)
 {
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);

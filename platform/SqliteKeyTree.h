@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 class SqliteStatement;
@@ -46,6 +47,9 @@ public:
     // Whether a read has failed (as opposed to finding nothing) since this tree was made: what
     // the program showed may then be defaults rather than the user's data.
     bool readFailureSeen() const { return m_readFailureSeen; }
+    // SQLite's count of changes that other connections (other programs) committed to the file,
+    // as this connection sees it; nothing when the file cannot be opened.
+    std::optional<qint64> dataVersion();
 
     // Keeps one read snapshot for a run of reads, so loading a whole rota takes the file's lock
     // once instead of once per value. Nests with itself; inside a write group it does nothing.

@@ -220,6 +220,30 @@ void CElderlyInfirmPage::initialize()
     m_startMonth->setCurrentIndex(m_today().month() - 1);
 }
 
+bool CElderlyInfirmPage::catchUpWithProfile()
+{
+    if (!m_profile.changedElsewhere())
+        return false;
+    emit profileChangedElsewhere();
+    return true;
+}
+
+void CElderlyInfirmPage::reloadFromProfile()
+{
+    const auto selectedName = [this](List list) {
+        const QListWidgetItem* item = listWidget(list)->currentItem();
+        return item && item->isSelected() ? item->text() : QString();
+    };
+    const QString elder = selectedName(List::Elders);
+    const QString publisher = selectedName(List::Publishers);
+    m_rota.LoadElderlyInfirmRota(m_profile);
+    showList(List::Elders, elder.isEmpty() ? -1 : static_cast<int>(m_rota.elders().indexOf(elder)));
+    showList(List::Publishers, publisher.isEmpty() ? -1 : static_cast<int>(m_rota.publishers().indexOf(publisher)));
+    showStartingPublishers();
+    showCountSelections();
+    m_style->setCurrentIndex(m_rota.styleIndex());
+}
+
 QListWidget* CElderlyInfirmPage::listWidget(List list) const
 {
     return list == List::Elders ? m_elders : m_publishers;
@@ -279,6 +303,7 @@ void CElderlyInfirmPage::add(List list)
     });
     if (dialog.exec() != QDialog::Accepted)
         return;
+    catchUpWithProfile();
     const int position = list == List::Elders ? m_rota.addElder(dialog.text()) : m_rota.addPublisher(dialog.text());
     listChanged(list, position);
 }
@@ -286,14 +311,18 @@ void CElderlyInfirmPage::add(List list)
 void CElderlyInfirmPage::edit(List list)
 {
     const ReturnFocus returnFocus;
-    const int row = listWidget(list)->currentRow();
+    int row = listWidget(list)->currentRow();
     if (row < 0 || !listWidget(list)->currentItem()->isSelected())
         return;
     const QStringList& names = list == List::Elders ? m_rota.elders() : m_rota.publishers();
     CEditTextDlg dialog(this, list == List::Elders ? kElderPrompt : kPublisherPrompt);
-    dialog.setText(names.at(row));
+    const QString old = names.at(row);
+    dialog.setText(old);
     dialog.askForName();
     if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Found again by its name should the list have been read again meanwhile.
+    if (catchUpWithProfile() && (row = static_cast<int>(names.indexOf(old))) < 0)
         return;
     const int position =
         list == List::Elders ? m_rota.renameElder(row, dialog.text()) : m_rota.renamePublisher(row, dialog.text());
@@ -304,11 +333,14 @@ void CElderlyInfirmPage::edit(List list)
 void CElderlyInfirmPage::remove(List list)
 {
     const ReturnFocus returnFocus;
-    const int row = listWidget(list)->currentRow();
+    int row = listWidget(list)->currentRow();
     if (row < 0 || !listWidget(list)->currentItem()->isSelected())
         return;
     const QStringList& names = list == List::Elders ? m_rota.elders() : m_rota.publishers();
-    if (!Prompts::askDefaultNo(this, tr("Delete %1?").arg(names.at(row))))
+    const QString old = names.at(row);
+    if (!Prompts::askDefaultNo(this, tr("Delete %1?").arg(old)))
+        return;
+    if (catchUpWithProfile() && (row = static_cast<int>(names.indexOf(old))) < 0)
         return;
     const int next = list == List::Elders ? m_rota.removeElder(row) : m_rota.removePublisher(row);
     listChanged(list, next);
@@ -354,7 +386,7 @@ void CElderlyInfirmPage::importNames()
     if (!rows)
         return;
     CsvError error;
-    const std::optional<NameLists::NamesPlan> plan =
+    std::optional<NameLists::NamesPlan> plan =
         NameLists::PlanNames(*rows, *elders ? m_rota.elders() : m_rota.publishers(), &error);
     if (!plan) {
         NameListFiles::refuse(this, error.message);
@@ -362,6 +394,13 @@ void CElderlyInfirmPage::importNames()
     }
     if (!NameListFiles::confirmNames(this, *elders, *plan))
         return;
+    // Planned again against the list as it is now, should another program have changed it.
+    if (catchUpWithProfile())
+        plan = NameLists::PlanNames(*rows, *elders ? m_rota.elders() : m_rota.publishers(), &error);
+    if (!plan) {
+        NameListFiles::refuse(this, error.message);
+        return;
+    }
     NameLists::ApplyNames(m_rota, *elders, *plan);
     listChanged(*elders ? List::Elders : List::Publishers, -1);
 }

@@ -30,6 +30,8 @@ public:
     // What the generator needs for the rota as it stands.
     ElderlyInfirmScheduleRequest scheduleRequest() const;
     const ElderlyInfirmRota& rota() const { return m_rota; }
+    // Reads the rota again (another program changed the profile), keeping the selections.
+    void reloadFromProfile();
 
 public slots:
     void addElder();
@@ -42,11 +44,19 @@ public slots:
     void importNames();
     void exportNames();
 
+signals:
+    // Another program wrote the profile while a dialog of this page was open; the window reads
+    // every page again before the page goes on.
+    void profileChangedElsewhere();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class List { Elders, Publishers };
+
+    // True when another program wrote the profile (the window then read every page again).
+    bool catchUpWithProfile();
 
     void buildLayout();
     void initialize();

@@ -96,6 +96,58 @@ CMarshfieldPropertySheet::CMarshfieldPropertySheet(AppProfile& profile, Clock to
     resize(sizeHint().expandedTo(QSize(820, 500)));
 
     m_tabs->setCurrentIndex(m_profile.GetProfileInt(QString(), ActivePageEntry, 0) != 0 ? 1 : 0);
+
+    connect(m_elderlyInfirm, &CElderlyInfirmPage::profileChangedElsewhere, this,
+            &CMarshfieldPropertySheet::reloadPages);
+    // What the pages show is what the profile holds now.
+    m_profile.changedElsewhere();
+    // Every change starts with the user's hand on the window: a click, a key, the wheel.
+    qApp->installEventFilter(this);
+}
+
+bool CMarshfieldPropertySheet::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        // Not while a dialog of the window is open: a handler is waiting for it and holds on to
+        // what the pages show; it catches up itself once the dialog has closed.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == this)
+                catchUpWithProfile();
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMarshfieldPropertySheet::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            catchUpWithProfile();
+    }
+    QDialog::changeEvent(event);
+}
+
+void CMarshfieldPropertySheet::catchUpWithProfile()
+{
+    if (m_profile.changedElsewhere())
+        reloadPages();
+}
+
+void CMarshfieldPropertySheet::reloadPages()
+{
+    m_elderlyInfirm->reloadFromProfile();
+    if (m_shepherding)
+        m_shepherding->reloadFromProfile();
 }
 
 CShepherdingPage* CMarshfieldPropertySheet::shepherdingPage()
@@ -103,6 +155,8 @@ CShepherdingPage* CMarshfieldPropertySheet::shepherdingPage()
     if (!m_shepherding) {
         m_shepherding = new CShepherdingPage(m_profile, m_today, m_shepherdingTab);
         m_shepherdingTab->layout()->addWidget(m_shepherding);
+        connect(m_shepherding, &CShepherdingPage::profileChangedElsewhere, this,
+                &CMarshfieldPropertySheet::reloadPages);
     }
     return m_shepherding;
 }

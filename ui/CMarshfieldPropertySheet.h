@@ -48,6 +48,8 @@ signals:
     void firstShown();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -73,6 +75,10 @@ private:
     void showLanguageChecks();
     void arrangeBottomButtons();
     void savePlacement();
+    // Reads the pages again when another program (the command line, a restore) has written the
+    // profile since the window last looked, so that what the window writes next does not undo it.
+    void catchUpWithProfile();
+    void reloadPages();
 
     AppProfile& m_profile;
     QMenuBar* m_menuBar = nullptr;

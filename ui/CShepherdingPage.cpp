@@ -31,10 +31,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <set>
 
 namespace {
 
@@ -236,6 +239,54 @@ void CShepherdingPage::initialize()
     m_familiesPerMonth->setCurrentIndex(index >= 0 && index < m_familiesPerMonth->count() ? index : -1);
 }
 
+bool CShepherdingPage::catchUpWithProfile()
+{
+    if (!m_profile.changedElsewhere())
+        return false;
+    emit profileChangedElsewhere();
+    return true;
+}
+
+void CShepherdingPage::reloadFromProfile()
+{
+    // The ticks belong to this run only: they go over to the families that are still there.
+    std::set<std::pair<QString, QString>> unticked;
+    for (const auto& [name, group] : m_rota.groups()) {
+        for (const FamilyEntry& family : group.families) {
+            if (!family.needsVisit)
+                unticked.emplace(name, family.name);
+        }
+    }
+    QSet<QString> open;
+    for (int i = 0; i < m_root->childCount(); ++i) {
+        if (m_root->child(i)->isExpanded())
+            open.insert(groupOf(m_root->child(i)));
+    }
+    const QString current =
+        m_tree->currentItem() && m_tree->currentItem() != m_root ? groupOf(m_tree->currentItem()) : QString();
+    const QSignalBlocker block(m_tree);
+    m_rota.LoadReportSettings(m_profile);
+    m_rota.LoadGroups(m_profile);
+    while (m_root->childCount() > 0)
+        delete m_root->takeChild(0);
+    for (const auto& [name, group] : m_rota.groups()) {
+        for (size_t f = 0; f < group.families.size(); ++f) {
+            if (unticked.count({name, group.families[f].name}))
+                m_rota.toggleNeedsVisit(name, static_cast<int>(f));
+        }
+        QTreeWidgetItem* item = insertGroup(*m_rota.group(name));
+        item->setExpanded(open.contains(name));
+        if (name == current)
+            m_tree->setCurrentItem(item);
+    }
+    groupCountChanged();
+    const QSignalBlocker blockCount(m_familiesPerMonth);
+    const int index = m_rota.familiesPerMonthIndex();
+    m_familiesPerMonth->setCurrentIndex(index >= 0 && index < m_familiesPerMonth->count() ? index : -1);
+    m_style->setCurrentIndex(ChooseStyle(m_style->titles(), m_rota.stylesheet()));
+    selectionChanged();
+}
+
 CShepherdingPage::ItemKind CShepherdingPage::kindOf(const QTreeWidgetItem* item)
 {
     return static_cast<ItemKind>(item->data(0, kKindRole).toInt());
@@ -389,6 +440,7 @@ void CShepherdingPage::addGroup()
     CGroupDlg dialog(this, editor);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    catchUpWithProfile();
     const FieldServiceGroup group = editor.result();
     if (m_rota.addGroup(group) != GroupChange::Done)
         return;
@@ -411,6 +463,9 @@ void CShepherdingPage::editGroup()
     CGroupDlg dialog(this, editor);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The tree was made again should another program have changed the groups meanwhile.
+    if (catchUpWithProfile() && !(item = groupItemNamed(name)))
+        return;
     const FieldServiceGroup edited = editor.result();
     if (m_rota.replaceGroup(name, edited) != GroupChange::Done)
         return;
@@ -431,13 +486,20 @@ void CShepherdingPage::importNames()
     if (!rows)
         return;
     CsvError error;
-    const std::optional<NameLists::GroupsPlan> plan = NameLists::PlanGroups(*rows, m_rota, &error);
+    std::optional<NameLists::GroupsPlan> plan = NameLists::PlanGroups(*rows, m_rota, &error);
     if (!plan) {
         NameListFiles::refuse(this, error.message);
         return;
     }
     if (!NameListFiles::confirmGroups(this, *plan))
         return;
+    if (catchUpWithProfile()) {
+        plan = NameLists::PlanGroups(*rows, m_rota, &error);
+        if (!plan) {
+            NameListFiles::refuse(this, error.message);
+            return;
+        }
+    }
     NameLists::ApplyGroups(m_rota, *plan);
     for (const FieldServiceGroup& made : plan->newGroups)
         insertGroup(*m_rota.group(made.name));
@@ -463,6 +525,8 @@ void CShepherdingPage::deleteGroup()
     QTreeWidgetItem* item = selected(ItemKind::Group);
     if (!item || !Prompts::askDefaultNo(this, tr("Delete the group %1?").arg(groupOf(item))))
         return;
+    if (catchUpWithProfile() && !(item = groupItemNamed(groupOf(item))))
+        return;
     m_rota.removeGroup(groupOf(item));
     delete item;
     groupCountChanged();
@@ -479,6 +543,8 @@ void CShepherdingPage::moveFamily()
     CMoveFamilyDlg dialog(this, item->text(0), source, m_rota);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosenGroup())
         return;
+    if (catchUpWithProfile())
+        return; // the tree was made again; the family is to be chosen anew
     const QString target = *dialog.chosenGroup();
     if (!m_rota.moveFamily(source, item->parent()->indexOfChild(item), target))
         return;
@@ -536,7 +602,7 @@ void CShepherdingPage::moveFamilyItem(QTreeWidgetItem* item, int to)
 void CShepherdingPage::moveToTop()
 {
     QTreeWidgetItem* item = selected(ItemKind::Family);
-    if (!item || !Prompts::ask(this, ResourceSource::LoadString(ConfirmMoveToTop)))
+    if (!item || !Prompts::ask(this, ResourceSource::LoadString(ConfirmMoveToTop)) || catchUpWithProfile())
         return;
     const int index = item->parent()->indexOfChild(item);
     m_rota.moveFamilyToTop(groupOf(item), index);

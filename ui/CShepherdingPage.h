@@ -29,6 +29,9 @@ public:
     ShepherdingScheduleRequest scheduleRequest() const;
     const ShepherdingRota& rota() const { return m_rota; }
     QTreeWidget* tree() const { return m_tree; }
+    // Reads the groups and settings again (another program changed the profile), keeping this
+    // run's ticks, the open groups and the selected group.
+    void reloadFromProfile();
 
 public slots:
     void addGroup();
@@ -42,6 +45,15 @@ public slots:
     // Options > Import Names / Export Names on this page: groups with their families, as CSV.
     void importNames();
     void exportNames();
+
+private:
+    // True when another program wrote the profile (the window then read every page again).
+    bool catchUpWithProfile();
+
+signals:
+    // Another program wrote the profile while a dialog of this page was open; the window reads
+    // every page again before the page goes on.
+    void profileChangedElsewhere();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

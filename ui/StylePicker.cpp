@@ -48,6 +48,12 @@ void StylePicker::setStyles(const ReportStyles& styles, int current)
     m_combo->setCurrentIndex(current);
 }
 
+void StylePicker::setCurrentIndex(int index)
+{
+    const QSignalBlocker block(m_combo);
+    m_combo->setCurrentIndex(index);
+}
+
 QStringList StylePicker::titles() const
 {
     QStringList titles;

@@ -19,6 +19,8 @@ public:
     void setStyles(const ReportStyles& styles, int current);
     QStringList titles() const;
     int currentIndex() const;
+    // Chooses a listed template (-1 for none) without announcing it.
+    void setCurrentIndex(int index);
     // The chosen template's file name as it is on disk ("Shepherd-Schedule-v1.xsl").
     QString stylesheetFileName() const;
 

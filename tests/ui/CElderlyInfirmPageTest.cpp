@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -671,4 +672,56 @@ TEST_F(CElderlyInfirmPageTest, TheRealDeleteQuestionNamesWhoAndEnterAnswersNo)
     Prompts::install(&m_prompts);
     EXPECT_EQ(question, QStringLiteral("Delete Robert Hughes?"));
     EXPECT_EQ(itemsOf(elders()), names({"Robert Hughes"}));
+}
+
+// The command line (or a restore) may change the profile while the window is open. What the
+// window writes next must not undo that: it reads the profile again first, both when the user
+// goes on in the window and when the change came while one of its dialogs was open.
+TEST_F(CElderlyInfirmPageTest, ChangesAnotherProgramMadeSurviveTheWindowsNextEdit)
+{
+    storeList(QStringLiteral("ElderElderly"), QStringLiteral("NumberElders"), QStringLiteral("Elder"),
+              {QStringLiteral("Amos Hale")});
+    openSheet();
+    const auto importElder = [this](const QString& name) {
+        const QString file = writeFile(QStringLiteral("elders.csv"), name.toUtf8() + "\n");
+        QProcess cli;
+        cli.start(QStringLiteral(MARSHFIELD_EXECUTABLE),
+                  {QStringLiteral("import"), QStringLiteral("elderly"), file, QStringLiteral("--elders")});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    };
+    const auto storedElders = [this] {
+        QStringList names;
+        for (int i = 0; i < storedInt(QStringLiteral("ElderElderly"), QStringLiteral("NumberElders")); ++i)
+            names.append(storedText(QStringLiteral("ElderElderly"), numberedName(QStringLiteral("Elder"), i)));
+        return names;
+    };
+
+    importElder(QStringLiteral("Ruth Ames"));
+    whenShown<CEditTextDlg>([&](CEditTextDlg* dialog) {
+        // And another while the window asks for a name.
+        importElder(QStringLiteral("Cole Baker"));
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("text"));
+        QTest::keyClicks(edit, QStringLiteral("Zed Young"));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(inSheet<QPushButton>("elderAdd"), Qt::LeftButton);
+
+    const QStringList all{QStringLiteral("Amos Hale"), QStringLiteral("Cole Baker"), QStringLiteral("Ruth Ames"),
+                          QStringLiteral("Zed Young")};
+    EXPECT_EQ(storedElders(), all);
+    QStringList shown;
+    for (int i = 0; i < m_pageInSheet->findChild<QListWidget*>(QStringLiteral("elderList"))->count(); ++i)
+        shown.append(m_pageInSheet->findChild<QListWidget*>(QStringLiteral("elderList"))->item(i)->text());
+    EXPECT_EQ(shown, all);
+
+    // A change made while the window sat in the background is there when it comes forward.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    importElder(QStringLiteral("Dee Fox"));
+    m_sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_sheet.get()));
+    EXPECT_EQ(m_pageInSheet->findChild<QListWidget*>(QStringLiteral("elderList"))->count(), 5);
 }

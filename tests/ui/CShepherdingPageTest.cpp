@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -606,4 +607,27 @@ TEST_F(CShepherdingPageTest, TheMoveFamilyDialogNamesItsControls)
     click("moveFamily");
     EXPECT_EQ(nameless, QStringList());
     EXPECT_EQ(listName, QStringLiteral("Field service group to move to"));
+}
+
+// Read again after another program changed the groups: its family is there, and the families
+// the user unticked in this run stay unticked.
+TEST_F(CShepherdingPageTest, ReadingTheGroupsAgainKeepsThisRunsTicks)
+{
+    storeGroup(QStringLiteral("North"), QStringLiteral("O"), false, {QStringLiteral("Abel"), QStringLiteral("Baker")});
+    openPage();
+    select(family(0, 1));
+    click("needsVisit");
+    const QString file = writeFile(QStringLiteral("groups.csv"), "North,Cole\n");
+    QProcess cli;
+    cli.start(QStringLiteral(MARSHFIELD_EXECUTABLE), {QStringLiteral("import"), QStringLiteral("shepherding"), file});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+    m_page->reloadFromProfile();
+    EXPECT_EQ(childTexts(families(0)),
+              (QStringList{QStringLiteral("Abel"), QStringLiteral("Baker"), QStringLiteral("Cole")}));
+    EXPECT_TRUE(showsImage(family(0, 0), Icons::Ticked));
+    EXPECT_FALSE(showsImage(family(0, 1), Icons::Ticked));
+    EXPECT_TRUE(showsImage(family(0, 2), Icons::Ticked));
+    EXPECT_FALSE(m_page->rota().group(QStringLiteral("North"))->families[1].needsVisit);
 }
