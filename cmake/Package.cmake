@@ -38,7 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # The libraries come from the binaries (the web engine's own entry brings its helper process);
 # what Qt loads at run time does not show there: the platform plugins.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# libcurl is loaded by name when the first download starts, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcurl4 (>= 7.68.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, xdg-utils")
 # The browser module takes the program's own symbols from the executable, which dpkg-shlibdeps
 # cannot know; it has to look in the private library folder for the module itself.

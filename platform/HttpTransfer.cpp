@@ -1,5 +1,7 @@
 #include "HttpTransfer.h"
 
+#include "LibCurl.h"
+
 #include <QFile>
 
 #include <curl/curl.h>
@@ -19,9 +21,11 @@ constexpr int kPollMs = 100;
 // A server that sends nothing for this long has stalled.
 constexpr long kStallSeconds = 60;
 
-struct GlobalInit {
-    GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
+// Only reached once open() has loaded the library.
+const LibCurl& curl()
+{
+    return LibCurl::loaded();
+}
 
 QString addressText(const sockaddr* address)
 {
@@ -45,19 +49,16 @@ struct HttpTransfer::Curl {
     ~Curl()
     {
         if (multi && easy)
-            curl_multi_remove_handle(multi, easy);
+            curl().multi_remove_handle(multi, easy);
         if (easy)
-            curl_easy_cleanup(easy);
+            curl().easy_cleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+            curl().multi_cleanup(multi);
+        curl().slist_free_all(headers);
     }
 };
 
-HttpTransfer::HttpTransfer()
-{
-    static GlobalInit init;
-}
+HttpTransfer::HttpTransfer() = default;
 
 HttpTransfer::~HttpTransfer() = default;
 
@@ -70,9 +71,12 @@ bool HttpTransfer::fail(Failure kind, const QString& text)
 
 bool HttpTransfer::open(const QString& userAgent, Proxy proxy, const QString& proxyServer)
 {
+    QString notLoaded;
+    if (!LibCurl::load(&notLoaded))
+        return fail(Failure::Other, notLoaded);
     m_curl = std::make_unique<Curl>();
-    m_curl->easy = curl_easy_init();
-    m_curl->multi = curl_multi_init();
+    m_curl->easy = curl().easy_init();
+    m_curl->multi = curl().multi_init();
     if (!m_curl->easy || !m_curl->multi)
         return fail(Failure::Other, QStringLiteral("libcurl cannot be started."));
     m_userAgent = userAgent;
@@ -148,7 +152,7 @@ void HttpTransfer::setEventListener(std::function<void(Event, const QString&)> l
 std::optional<qint64> HttpTransfer::contentLength() const
 {
     curl_off_t length = -1;
-    if (!m_curl || curl_easy_getinfo(m_curl->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK ||
+    if (!m_curl || curl().easy_getinfo(m_curl->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK ||
         length < 0)
         return std::nullopt;
     return static_cast<qint64>(length);
@@ -189,40 +193,40 @@ size_t HttpTransfer::onBody(char* data, size_t size, size_t count, void* self)
 bool HttpTransfer::configure(const QStringList& headers)
 {
     CURL* easy = m_curl->easy;
-    curl_easy_reset(easy);
+    curl().easy_reset(easy);
     auto keep = [this](int slot, const QString& text) -> const char* {
         m_curl->strings[slot] = text.toUtf8();
         return m_curl->strings[slot].constData();
     };
-    curl_easy_setopt(easy, CURLOPT_URL, keep(0, QString::fromUtf8(m_url.toEncoded())));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, keep(1, m_userAgent));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_curl->error);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl().easy_setopt(easy, CURLOPT_URL, keep(0, QString::fromUtf8(m_url.toEncoded())));
+    curl().easy_setopt(easy, CURLOPT_USERAGENT, keep(1, m_userAgent));
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, m_curl->error);
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     if (m_timeLimit.count() > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeLimit.count()));
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeLimit.count()));
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     switch (m_proxy) {
     case Proxy::FromEnvironment:
         break; // libcurl reads http_proxy, https_proxy, all_proxy and no_proxy itself
     case Proxy::Direct:
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl().easy_setopt(easy, CURLOPT_PROXY, "");
         break;
     case Proxy::Named:
-        curl_easy_setopt(easy, CURLOPT_PROXY, keep(2, m_proxyServer));
+        curl().easy_setopt(easy, CURLOPT_PROXY, keep(2, m_proxyServer));
         break;
     }
     if (!m_verb.isEmpty() && m_verb.compare(QLatin1String("GET"), Qt::CaseInsensitive) != 0)
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, keep(3, m_verb));
+        curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, keep(3, m_verb));
     if (m_httpVersion == QLatin1String("HTTP/1.0"))
-        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+        curl().easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     else if (m_httpVersion == QLatin1String("HTTP/1.1"))
-        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+        curl().easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     if (!m_referrer.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_REFERER, keep(4, m_referrer));
+        curl().easy_setopt(easy, CURLOPT_REFERER, keep(4, m_referrer));
 
-    curl_slist_free_all(m_curl->headers);
+    curl().slist_free_all(m_curl->headers);
     m_curl->headers = nullptr;
     QStringList lines = headers;
     // Always from the server itself, never from a cache on the way.
@@ -230,37 +234,37 @@ bool HttpTransfer::configure(const QStringList& headers)
     if (!m_acceptTypes.isEmpty())
         lines << QStringLiteral("Accept: ") + m_acceptTypes.join(QStringLiteral(", "));
     for (const QString& line : lines)
-        m_curl->headers = curl_slist_append(m_curl->headers, line.trimmed().toUtf8().constData());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_curl->headers);
+        m_curl->headers = curl().slist_append(m_curl->headers, line.trimmed().toUtf8().constData());
+    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, m_curl->headers);
 
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, m_followRedirects ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, m_followRedirects ? 1L : 0L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     // A redirect may not change the scheme unless that is allowed.
     QStringList redirects{m_url.scheme().toLower()};
     if (m_relaxations & IgnoreRedirectToHttp)
         redirects << QStringLiteral("http");
     if (m_relaxations & IgnoreRedirectToHttps)
         redirects << QStringLiteral("https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, keep(5, redirects.join(QLatin1Char(','))));
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, keep(5, redirects.join(QLatin1Char(','))));
 
     // libcurl's OpenSSL checks a certificate's chain, dates and use together; any of those
     // relaxations therefore stops the chain being checked.
     const bool verifyPeer = (m_relaxations & (IgnoreUnknownCA | IgnoreWrongUsage | IgnoreCertDateInvalid)) == 0;
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verifyPeer ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, (m_relaxations & IgnoreCertNameInvalid) ? 0L : 2L);
+    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verifyPeer ? 1L : 0L);
+    curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, (m_relaxations & IgnoreCertNameInvalid) ? 0L : 2L);
     if (m_relaxations & IgnoreRevocation)
-        curl_easy_setopt(easy, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NO_REVOKE));
+        curl().easy_setopt(easy, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NO_REVOKE));
     const QByteArray bundle = qgetenv("SSL_CERT_FILE");
     if (!bundle.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, keep(6, QString::fromLocal8Bit(bundle)));
+        curl().easy_setopt(easy, CURLOPT_CAINFO, keep(6, QString::fromLocal8Bit(bundle)));
     if (!m_certificateFile.isEmpty()) {
-        curl_easy_setopt(easy, CURLOPT_SSLCERT, keep(7, m_certificateFile));
-        curl_easy_setopt(easy, CURLOPT_SSLCERTTYPE, "PEM");
-        curl_easy_setopt(easy, CURLOPT_SSLKEY, keep(8, m_keyFile.isEmpty() ? m_certificateFile : m_keyFile));
+        curl().easy_setopt(easy, CURLOPT_SSLCERT, keep(7, m_certificateFile));
+        curl().easy_setopt(easy, CURLOPT_SSLCERTTYPE, "PEM");
+        curl().easy_setopt(easy, CURLOPT_SSLKEY, keep(8, m_keyFile.isEmpty() ? m_certificateFile : m_keyFile));
     }
     // Notes when the server asks for a client certificate that the request does not carry.
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
-    curl_easy_setopt(
+    curl().easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
+    curl().easy_setopt(
         easy, CURLOPT_SSL_CTX_FUNCTION, +[](CURL*, void* context, void* self) -> CURLcode {
             auto* ctx = static_cast<SSL_CTX*>(context);
             SSL_CTX_set_app_data(ctx, self);
@@ -274,24 +278,24 @@ bool HttpTransfer::configure(const QStringList& headers)
         });
 
     if (!m_user.isEmpty()) {
-        curl_easy_setopt(easy, CURLOPT_USERNAME, keep(9, m_user));
-        curl_easy_setopt(easy, CURLOPT_PASSWORD, keep(10, m_password));
-        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
+        curl().easy_setopt(easy, CURLOPT_USERNAME, keep(9, m_user));
+        curl().easy_setopt(easy, CURLOPT_PASSWORD, keep(10, m_password));
+        curl().easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
     }
     if (!m_proxyUser.isEmpty()) {
-        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, keep(11, m_proxyUser));
-        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, keep(12, m_proxyPassword));
-        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_ANY));
+        curl().easy_setopt(easy, CURLOPT_PROXYUSERNAME, keep(11, m_proxyUser));
+        curl().easy_setopt(easy, CURLOPT_PROXYPASSWORD, keep(12, m_proxyPassword));
+        curl().easy_setopt(easy, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_ANY));
     }
 
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::onHeader);
+    curl().easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::onBody);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
     // The moments of a connection, for the status line: the address is known and the connection
     // is being made; then the connection stands.
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(
+    curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    curl().easy_setopt(
         easy, CURLOPT_OPENSOCKETFUNCTION, +[](void* self, curlsocktype, curl_sockaddr* address) -> curl_socket_t {
             auto* t = static_cast<HttpTransfer*>(self);
             if (t->m_listener) {
@@ -301,8 +305,8 @@ bool HttpTransfer::configure(const QStringList& headers)
             }
             return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
         });
-    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
-    curl_easy_setopt(
+    curl().easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    curl().easy_setopt(
         easy, CURLOPT_PREREQFUNCTION, +[](void* self, char* ip, char*, int, int) -> int {
             auto* t = static_cast<HttpTransfer*>(self);
             if (t->m_listener)
@@ -315,7 +319,7 @@ bool HttpTransfer::configure(const QStringList& headers)
 void HttpTransfer::finishRequest()
 {
     if (m_curl && m_inMulti) {
-        curl_multi_remove_handle(m_curl->multi, m_curl->easy);
+        curl().multi_remove_handle(m_curl->multi, m_curl->easy);
         m_inMulti = false;
     }
 }
@@ -329,14 +333,14 @@ bool HttpTransfer::pump(const std::function<bool()>& enough)
             return true;
         if (m_paused) {
             m_paused = false;
-            curl_easy_pause(m_curl->easy, CURLPAUSE_CONT);
+            curl().easy_pause(m_curl->easy, CURLPAUSE_CONT);
             continue;
         }
         int running = 0;
-        if (curl_multi_perform(m_curl->multi, &running) != CURLM_OK)
+        if (curl().multi_perform(m_curl->multi, &running) != CURLM_OK)
             return fail(Failure::Other, QStringLiteral("libcurl failed."));
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_curl->multi, &queued)) {
+        while (CURLMsg* message = curl().multi_info_read(m_curl->multi, &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 m_done = true;
                 m_result = message->data.result;
@@ -344,7 +348,7 @@ bool HttpTransfer::pump(const std::function<bool()>& enough)
         }
         if (m_done || enough())
             continue;
-        curl_multi_poll(m_curl->multi, nullptr, 0, kPollMs, nullptr);
+        curl().multi_poll(m_curl->multi, nullptr, 0, kPollMs, nullptr);
     }
     return true;
 }
@@ -367,15 +371,16 @@ bool HttpTransfer::send(const QStringList& headers)
     configure(headers);
     if (m_listener)
         m_listener(Event::Resolving, m_url.host());
-    if (curl_multi_add_handle(m_curl->multi, m_curl->easy) != CURLM_OK)
+    if (curl().multi_add_handle(m_curl->multi, m_curl->easy) != CURLM_OK)
         return fail(Failure::Other, QStringLiteral("libcurl failed."));
     m_inMulti = true;
     // The response has arrived when its body begins, or when it ends without one.
     if (!pump([this] { return m_body.size() > m_bodyRead; }))
         return false;
     if (m_done && m_result != CURLE_OK) {
-        const QString text = m_curl->error[0] ? QString::fromUtf8(m_curl->error)
-                                              : QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(m_result)));
+        const QString text = m_curl->error[0]
+                                 ? QString::fromUtf8(m_curl->error)
+                                 : QString::fromUtf8(curl().easy_strerror(static_cast<CURLcode>(m_result)));
         if (m_closed)
             return fail(Failure::Closed, text);
         return fail(m_clientCertificateRequested && !hasClientCertificate() ? Failure::ClientCertificateNeeded
@@ -383,7 +388,7 @@ bool HttpTransfer::send(const QStringList& headers)
                     text);
     }
     long code = 0;
-    curl_easy_getinfo(m_curl->easy, CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(m_curl->easy, CURLINFO_RESPONSE_CODE, &code);
     if (code > 0)
         m_status = code;
     return true;
@@ -404,7 +409,7 @@ qint64 HttpTransfer::read(char* buffer, qint64 size)
     if (m_result != CURLE_OK) {
         fail(m_closed ? Failure::Closed : Failure::Other,
              m_curl->error[0] ? QString::fromUtf8(m_curl->error)
-                              : QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(m_result))));
+                              : QString::fromUtf8(curl().easy_strerror(static_cast<CURLcode>(m_result))));
         return -1;
     }
     return 0;
@@ -414,5 +419,5 @@ void HttpTransfer::close()
 {
     m_closed = true;
     if (m_curl && m_curl->multi)
-        curl_multi_wakeup(m_curl->multi);
+        curl().multi_wakeup(m_curl->multi);
 }
