@@ -430,7 +430,10 @@ TEST_F(PreviewTest, TheExportCommandWritesPagesAndPdfsWithoutADisplay)
     EXPECT_EQ(failing.exitCode(), 1);
     const QString message = QString::fromUtf8(failing.readAllStandardError());
     EXPECT_TRUE(message.startsWith(QStringLiteral("marshfield export: "))) << message.toStdString();
-    EXPECT_EQ(message.count(QLatin1Char('\n')), 1) << message.toStdString();
+    // The program's sentence, then the parser's own reason on a line of its own.
+    const QStringList lines = message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << message.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("at line 1, column"))) << message.toStdString();
 }
 
 TEST_F(PreviewTest, TheExportCommandWritesEachSheetIntoAFolder)
