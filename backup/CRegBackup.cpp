@@ -6,6 +6,7 @@
 #include "platform/CSettingsStore.h"
 #include "platform/ListableSettingsStore.h"
 #include "platform/RegistryValue.h"
+#include "platform/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -354,8 +355,11 @@ int CRegBackup::ReadBackupFile(const QString& fileName)
     m_entries.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_messages(MessageIcon::Error, CRegBackupTexts::tr("The settings file %1 cannot be read: %2")
-                                           .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        m_messages(MessageIcon::Error,
+                   WithReason(CRegBackupTexts::tr("The settings file %1 cannot be read. Check that it is there and "
+                                                  "that you may read it.")
+                                  .arg(QDir::toNativeSeparators(fileName)),
+                              file.errorString()));
         return 0;
     }
     if (file.size() > MaxFileSize) {

@@ -234,7 +234,9 @@ std::optional<std::vector<CsvRow>> NameLists::ReadFile(const QString& path, CsvE
     // forever, and a device may never end.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        fail(error, 0, tr("%1 cannot be read: %2").arg(shown, systemErrorText(errno)));
+        fail(error, 0,
+             WithReason(tr("%1 cannot be read. Check that the file is there and that you may read it.").arg(shown),
+                        systemErrorText(errno)));
         return std::nullopt;
     }
     struct stat info {};
@@ -246,7 +248,9 @@ std::optional<std::vector<CsvRow>> NameLists::ReadFile(const QString& path, CsvE
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        fail(error, 0, tr("%1 cannot be read: %2").arg(shown, file.errorString()));
+        fail(error, 0,
+             WithReason(tr("%1 cannot be read. Check that the file is there and that you may read it.").arg(shown),
+                        file.errorString()));
         return std::nullopt;
     }
     // One byte more than allowed tells a file that is too large, without reading all of it.

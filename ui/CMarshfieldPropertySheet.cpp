@@ -16,6 +16,7 @@
 #include "core/ResourceSource.h"
 #include "core/StartupLanguage.h"
 #include "platform/KnownFolders.h"
+#include "platform/SystemError.h"
 #include "platform/TempFileName.h"
 #include "platform/UserMessages.h"
 #include "report/DataFolders.h"
@@ -370,7 +371,10 @@ void CMarshfieldPropertySheet::preview()
     if (ReportViewer* viewer = LoadReportViewer(&error))
         viewer->preview(this, m_profile, report);
     else
-        Prompts::tell(this, Prompts::Icon::Error, tr("The report preview cannot be started: %1").arg(error));
+        Prompts::tell(this, Prompts::Icon::Error,
+                      WithReason(tr("The report preview cannot be started. Installing Marshfield again puts back "
+                                    "what it needs."),
+                                 error));
     QFile::remove(report);
 }
 
