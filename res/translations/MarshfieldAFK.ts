@@ -352,10 +352,6 @@
         <translation>Marshfield kan nie &apos;n verslaglêer in %1 skep nie.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Die verslagvoorskou kan nie begin word nie: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Die skedule kan nie gemaak word nie, omdat die besoeklyste nie gelees kon word nie.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Gemeentenaam…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Die verslagvoorskou kan nie begin word nie. As u Marshfield weer installeer, word alles wat dit nodig het, teruggesit.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Die instellingslêer gaan voort ná sy laaste waarde.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Die instellingslêer %1 kan nie gelees word nie: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Die instellingslêer %1 is groter as enige rugsteun.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Die instellingslêer %1 kan nie gelees word nie. Kyk of dit daar is en of u dit mag lees.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Niks is ingevoer nie.</translation>
         <translation>Met reël %1 sou die groep “%2” meer as %3 gesinne hê.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kan nie gelees word nie: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 is te groot om &apos;n naamlys te wees.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 is &apos;n lêergids, &apos;n pyp of &apos;n toestel, nie &apos;n lêer met name nie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>%1 kan nie gelees word nie. Kyk of die lêer daar is en of u dit mag lees.</translation>
     </message>
 </context>
 <context>

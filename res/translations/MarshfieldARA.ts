@@ -352,10 +352,6 @@
         <translation>لا يستطيع Marshfield إنشاء ملف تقرير في %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>تعذّر بدء معاينة التقرير: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>لا يمكن إنشاء الجدول، لأنه تعذّرت قراءة قوائم الزيارات.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;إدخال اسم الجماعة…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>تعذّر بدء معاينة التقرير. تثبيت Marshfield مرة أخرى يعيد ما تحتاج إليه.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>يستمر ملف الإعدادات بعد آخر قيمة فيه.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>تعذّرت قراءة ملف الإعدادات %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>ملف الإعدادات %1 أكبر من أي نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات %1. تحقق من وجوده ومن أن لديك إذنًا بقراءته.</translation>
     </message>
 </context>
 <context>
@@ -730,16 +730,16 @@ Nothing was imported.</source>
         <translation>سيجعل السطر %1 عدد عائلات الفريق «%2» يتجاوز %3.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>تعذّرت قراءة %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>الملف %1 أكبر من أن يكون قائمة أسماء.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>العنصر %1 مجلد أو أنبوب أو جهاز، وليس ملف أسماء.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>تعذّرت قراءة %1. تحقق من وجود الملف ومن أن لديك إذنًا بقراءته.</translation>
     </message>
 </context>
 <context>

@@ -352,10 +352,6 @@
         <translation>Marshfield nemůže vytvořit soubor sestavy v %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Náhled sestavy nelze spustit: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Rozpis nelze vytvořit, protože se nepodařilo načíst seznamy návštěv.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>Název &amp;sboru…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Náhled sestavy nelze spustit. Když Marshfield nainstalujete znovu, vrátí se vše, co náhled potřebuje.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Soubor nastavení pokračuje i za svou poslední hodnotou.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Soubor nastavení %1 nelze načíst: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Soubor nastavení %1 je větší než jakákoli záloha.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Soubor nastavení %1 nelze načíst. Zkontrolujte, zda existuje a zda ho smíte číst.</translation>
     </message>
 </context>
 <context>
@@ -727,16 +727,16 @@ Nic nebylo importováno.</translation>
         <translation>Řádkem %1 by skupina „%2“ měla více než %3 rodin.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Soubor %1 nelze načíst: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Soubor %1 je příliš velký na to, aby to byl seznam jmen.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 je složka, roura nebo zařízení, nikoli soubor se jmény.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Soubor %1 nelze načíst. Zkontrolujte, zda existuje a zda ho smíte číst.</translation>
     </message>
 </context>
 <context>

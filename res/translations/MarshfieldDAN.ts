@@ -352,10 +352,6 @@
         <translation>Marshfield kan ikke oprette en rapportfil i %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Forhåndsvisningen af rapporten kan ikke startes: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Planen kan ikke laves, fordi besøgslisterne ikke kunne læses.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>Menighedens &amp;navn…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Forhåndsvisningen af rapporten kan ikke startes. Hvis du installerer Marshfield igen, lægges det, den skal bruge, tilbage på plads.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Indstillingsfilen fortsætter efter sin sidste værdi.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Indstillingsfilen %1 kan ikke læses: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Indstillingsfilen %1 er større end nogen sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Indstillingsfilen %1 kan ikke læses. Kontrollér, at den findes, og at du har læseadgang til den.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Intet blev importeret.</translation>
         <translation>Linje %1 ville give gruppen %2 mere end %3 familier.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kan ikke læses: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 er for stor til at være en navneliste.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 er en mappe, en pipe eller en enhed, ikke en fil med navne.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>%1 kan ikke læses. Kontrollér, at filen findes, og at du har læseadgang til den.</translation>
     </message>
 </context>
 <context>

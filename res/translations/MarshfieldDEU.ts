@@ -352,10 +352,6 @@
         <translation>Marshfield kann in %1 keine Berichtsdatei anlegen.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Die Berichtsvorschau kann nicht gestartet werden: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Der Plan kann nicht erstellt werden, weil die Besuchslisten nicht gelesen werden konnten.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>Name der &amp;Versammlung…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Die Berichtsvorschau kann nicht gestartet werden. Wenn Sie Marshfield erneut installieren, wird wiederhergestellt, was sie benötigt.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Die Einstellungsdatei enthält nach ihrem letzten Wert noch weitere Daten.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Die Einstellungsdatei %1 ist größer als jede Sicherung.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden. Prüfen Sie, ob sie vorhanden ist und ob Sie sie lesen dürfen.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Es wurde nichts importiert.</translation>
         <translation>Mit Zeile %1 hätte die Gruppe „%2“ mehr als %3 Familien.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 ist zu groß für eine Namensliste.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 ist ein Ordner, eine Pipe oder ein Gerät, keine Datei mit Namen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>%1 kann nicht gelesen werden. Prüfen Sie, ob die Datei vorhanden ist und ob Sie sie lesen dürfen.</translation>
     </message>
 </context>
 <context>

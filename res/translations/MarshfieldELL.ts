@@ -352,10 +352,6 @@
         <translation>Το Marshfield δεν μπορεί να δημιουργήσει αρχείο αναφοράς στο %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Δεν είναι δυνατή η έναρξη της προεπισκόπησης αναφοράς: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Δεν είναι δυνατή η δημιουργία του προγράμματος, επειδή δεν ήταν δυνατή η ανάγνωση των λιστών επισκέψεων.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>Όνομα ε&amp;κκλησίας…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Δεν είναι δυνατή η έναρξη της προεπισκόπησης αναφοράς. Αν εγκαταστήσετε ξανά το Marshfield, θα επανέλθουν όσα χρειάζεται.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Το αρχείο ρυθμίσεων συνεχίζεται μετά την τελευταία του τιμή.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεων %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Το αρχείο ρυθμίσεων %1 είναι μεγαλύτερο από οποιοδήποτε αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεων %1. Ελέγξτε ότι υπάρχει και ότι επιτρέπεται να το διαβάσετε.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Nothing was imported.</source>
         <translation>Με τη γραμμή %1 ο όμιλος «%2» θα είχε περισσότερες από %3 οικογένειες.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Το αρχείο %1 είναι πολύ μεγάλο για να είναι λίστα ονομάτων.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>Το %1 είναι φάκελος, διοχέτευση ή συσκευή, όχι αρχείο ονομάτων.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του %1. Ελέγξτε ότι το αρχείο υπάρχει και ότι επιτρέπεται να το διαβάσετε.</translation>
     </message>
 </context>
 <context>

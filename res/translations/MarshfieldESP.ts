@@ -352,10 +352,6 @@
         <translation>Marshfield no puede crear un archivo de informe en %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>No se puede iniciar la vista previa del informe: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>No se puede generar el calendario porque no se han podido leer las listas de visitas.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Nombre de la congregación…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>No se puede iniciar la vista previa del informe. Si vuelve a instalar Marshfield, se restaurará lo que necesita.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>El archivo de configuración continúa después de su último valor.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>No se puede leer el archivo de configuración %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>El archivo de configuración %1 es más grande que cualquier copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>No se puede leer el archivo de configuración %1. Compruebe que existe y que tiene permiso para leerlo.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ No se ha importado nada.</translation>
         <translation>Con la línea %1, el grupo %2 tendría más de %3 familias.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 es demasiado grande para ser una lista de nombres.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 es una carpeta, una canalización o un dispositivo, no un archivo de nombres.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>No se puede leer %1. Compruebe que el archivo existe y que tiene permiso para leerlo.</translation>
     </message>
 </context>
 <context>

@@ -352,10 +352,6 @@
         <translation>Marshfield ei voi luoda raporttitiedostoa kansioon %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Raportin esikatselua ei voi käynnistää: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Aikataulua ei voi laatia, koska käyntilistoja ei voitu lukea.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Seurakunnan nimi…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Raportin esikatselua ei voi käynnistää. Marshfieldin asentaminen uudelleen palauttaa sen, mitä esikatselu tarvitsee.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Asetustiedosto jatkuu viimeisen arvonsa jälkeen.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Asetustiedostoa %1 ei voi lukea: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Asetustiedosto %1 on suurempi kuin yksikään varmuuskopio.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Asetustiedostoa %1 ei voi lukea. Tarkista, että se on olemassa ja että sinulla on lukuoikeus siihen.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Mitään ei tuotu.</translation>
         <translation>Rivin %1 myötä ryhmällä %2 olisi yli %3 perhettä.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Tiedostoa %1 ei voi lukea: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 on liian suuri nimiluetteloksi.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 on kansio, putki tai laite eikä nimitiedosto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Tiedostoa %1 ei voi lukea. Tarkista, että se on olemassa ja että sinulla on lukuoikeus siihen.</translation>
     </message>
 </context>
 <context>

@@ -352,10 +352,6 @@
         <translation>Marshfield ne peut pas créer de fichier de rapport dans %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Impossible de lancer l&apos;aperçu du rapport&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Le programme ne peut pas être établi, car les listes de visites n&apos;ont pas pu être lues.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Nom de l&apos;assemblée…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Impossible de lancer l&apos;aperçu du rapport. Réinstaller Marshfield remet en place ce dont il a besoin.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Le fichier de paramètres se poursuit après sa dernière valeur.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Impossible de lire le fichier de paramètres %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Le fichier de paramètres %1 est plus grand que toute sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Impossible de lire le fichier de paramètres %1. Vérifiez qu&apos;il existe et que vous avez le droit de le lire.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Rien n&apos;a été importé.</translation>
         <translation>Avec la ligne %1, le groupe %2 aurait plus de %3 familles.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Impossible de lire %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 est trop volumineux pour être une liste de noms.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 est un dossier, un tube ou un périphérique, et non un fichier de noms.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Impossible de lire %1. Vérifiez que le fichier existe et que vous avez le droit de le lire.</translation>
     </message>
 </context>
 <context>

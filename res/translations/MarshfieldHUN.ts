@@ -352,10 +352,6 @@
         <translation>A Marshfield nem tud jelentésfájlt létrehozni itt: %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>A jelentés előnézete nem indítható el: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>A beosztás nem készíthető el, mert nem sikerült beolvasni a látogatási listákat.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Gyülekezet neve…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>A jelentés előnézete nem indítható el. A Marshfield újratelepítése visszaállítja, amire szüksége van.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>A beállításfájl az utolsó értéke után is folytatódik.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>A beállításfájl nem olvasható (%1): %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>A beállításfájl (%1) nagyobb bármely biztonsági mentésnél.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>A beállításfájl nem olvasható (%1). Ellenőrizze, hogy megvan-e, és hogy van-e olvasási joga hozzá.</translation>
     </message>
 </context>
 <context>
@@ -725,16 +725,16 @@ Nem történt importálás.</translation>
         <translation>%1. sor: így a(z) „%2” csoportnak több mint %3 családja lenne.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>A fájl nem olvasható (%1): %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>A fájl (%1) túl nagy ahhoz, hogy névlista legyen.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>Ez nem nevekből álló fájl, hanem mappa, cső vagy eszköz: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>A fájl nem olvasható (%1). Ellenőrizze, hogy megvan-e a fájl, és hogy van-e olvasási joga hozzá.</translation>
     </message>
 </context>
 <context>

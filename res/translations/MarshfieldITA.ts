@@ -352,10 +352,6 @@
         <translation>Marshfield non riesce a creare un file di report in %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Impossibile avviare l&apos;anteprima del report: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Il programma non può essere generato perché non è stato possibile leggere gli elenchi delle visite.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>Nome della &amp;congregazione…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Impossibile avviare l&apos;anteprima del report. Installando di nuovo Marshfield viene ripristinato ciò che le serve.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Il file delle impostazioni prosegue dopo il suo ultimo valore.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Impossibile leggere il file delle impostazioni %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Il file delle impostazioni %1 è più grande di qualsiasi backup.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Impossibile leggere il file delle impostazioni %1. Verifica che esista e di avere i permessi di lettura.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Non è stato importato nulla.</translation>
         <translation>Con la riga %1 il gruppo %2 avrebbe più di %3 famiglie.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Impossibile leggere %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 è troppo grande per essere un elenco di nomi.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 è una cartella, una pipe o un dispositivo, non un file di nomi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Impossibile leggere %1. Verifica che il file esista e di avere i permessi di lettura.</translation>
     </message>
 </context>
 <context>

@@ -352,10 +352,6 @@
         <translation>Marshfield kan in %1 geen rapportbestand maken.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Het rapportvoorbeeld kan niet worden gestart: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Het schema kan niet worden gemaakt, omdat de bezoeklijsten niet konden worden gelezen.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Naam van de gemeente…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Het rapportvoorbeeld kan niet worden gestart. Als u Marshfield opnieuw installeert, wordt teruggezet wat het nodig heeft.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Het instellingenbestand gaat door na de laatste waarde.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Het instellingenbestand %1 kan niet worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Het instellingenbestand %1 is groter dan welke back-up ook.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen. Controleer of het er is en of u het mag lezen.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Er is niets geïmporteerd.</translation>
         <translation>Regel %1 zou de groep %2 meer dan %3 gezinnen geven.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kan niet worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 is te groot om een namenlijst te zijn.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 is een map, een pipe of een apparaat, geen bestand met namen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>%1 kan niet worden gelezen. Controleer of het bestand er is en of u het mag lezen.</translation>
     </message>
 </context>
 <context>

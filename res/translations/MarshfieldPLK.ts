@@ -352,10 +352,6 @@
         <translation>Marshfield nie może utworzyć pliku raportu w %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Nie można uruchomić podglądu raportu: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Nie można utworzyć harmonogramu, ponieważ nie udało się odczytać list odwiedzin.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Nazwa zboru…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Nie można uruchomić podglądu raportu. Ponowna instalacja programu Marshfield przywróci to, czego podgląd potrzebuje.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Plik ustawień zawiera dane po swojej ostatniej wartości.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Nie można odczytać pliku ustawień %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Plik ustawień %1 jest większy niż jakakolwiek kopia zapasowa.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Nie można odczytać pliku ustawień %1. Sprawdź, czy istnieje i czy masz uprawnienia do jego odczytu.</translation>
     </message>
 </context>
 <context>
@@ -727,16 +727,16 @@ Niczego nie zaimportowano.</translation>
         <translation>Przez wiersz %1 grupa %2 miałaby ponad %3 rodzin.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Nie można odczytać %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Plik %1 jest za duży, aby mógł być listą nazwisk.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 jest folderem, potokiem lub urządzeniem, a nie plikiem z nazwiskami.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Nie można odczytać %1. Sprawdź, czy plik istnieje i czy masz uprawnienia do jego odczytu.</translation>
     </message>
 </context>
 <context>

@@ -352,10 +352,6 @@
         <translation>O Marshfield não consegue criar um arquivo de relatório em %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Não é possível iniciar a visualização do relatório: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>A programação não pode ser gerada porque não foi possível ler as listas de visitas.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Nome da congregação…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Não é possível iniciar a visualização do relatório. Instalar o Marshfield novamente restaura aquilo de que ela precisa.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>O arquivo de configurações continua depois do seu último valor.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Não é possível ler o arquivo de configurações %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>O arquivo de configurações %1 é maior que qualquer backup.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Não é possível ler o arquivo de configurações %1. Verifique se ele existe e se você tem permissão para lê-lo.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Nada foi importado.</translation>
         <translation>Com a linha %1, o grupo %2 teria mais de %3 famílias.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Não é possível ler %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 é grande demais para ser uma lista de nomes.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 é uma pasta, um pipe ou um dispositivo, não um arquivo de nomes.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Não é possível ler %1. Verifique se o arquivo existe e se você tem permissão para lê-lo.</translation>
     </message>
 </context>
 <context>

@@ -352,10 +352,6 @@
         <translation>Marshfield nu poate crea un fișier de raport în %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Previzualizarea raportului nu poate fi pornită: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Programul nu poate fi întocmit, deoarece listele de vizite nu au putut fi citite.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Numele congregației…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Previzualizarea raportului nu poate fi pornită. Dacă instalați din nou Marshfield, se pune la loc ceea ce îi trebuie.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Fișierul de setări continuă după ultima sa valoare.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Fișierul de setări %1 nu poate fi citit: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Fișierul de setări %1 este mai mare decât orice copie de rezervă.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Fișierul de setări %1 nu poate fi citit. Verificați dacă există și dacă aveți voie să îl citiți.</translation>
     </message>
 </context>
 <context>
@@ -727,16 +727,16 @@ Nu a fost importat nimic.</translation>
         <translation>Cu rândul %1, grupa „%2” ar avea mai mult de %3 familii.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Fișierul %1 nu poate fi citit: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Fișierul %1 este prea mare pentru a fi o listă de nume.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 este un dosar, un canal sau un dispozitiv, nu un fișier cu nume.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Fișierul %1 nu poate fi citit. Verificați dacă există și dacă aveți voie să îl citiți.</translation>
     </message>
 </context>
 <context>

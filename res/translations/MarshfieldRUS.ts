@@ -352,10 +352,6 @@
         <translation>Marshfield не может создать файл отчёта в %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Не удаётся открыть просмотр отчёта: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Не удаётся составить расписание, так как не удалось прочитать списки посещений.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Название собрания…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Не удаётся открыть просмотр отчёта. Повторная установка Marshfield вернёт на место всё, что для него нужно.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Файл настроек продолжается после своего последнего значения.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Не удалось прочитать файл настроек %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Файл настроек %1 больше любой резервной копии.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Не удалось прочитать файл настроек %1. Проверьте, есть ли он на месте и разрешено ли вам его читать.</translation>
     </message>
 </context>
 <context>
@@ -727,16 +727,16 @@ Nothing was imported.</source>
         <translation>Из-за строки %1 в группе «%2» стало бы больше %3 семей.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Не удалось прочитать %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Файл %1 слишком велик для списка имён.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 — это папка, канал или устройство, а не файл с именами.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Не удалось прочитать %1. Проверьте, есть ли файл на месте и разрешено ли вам его читать.</translation>
     </message>
 </context>
 <context>

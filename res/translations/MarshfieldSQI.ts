@@ -352,10 +352,6 @@
         <translation>Marshfield nuk mund të krijojë skedar raporti në %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Parapamja e raportit nuk mund të niset: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Orari nuk mund të bëhet, sepse listat e vizitave nuk u lexuan dot.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>Emri i kongrega&amp;cionit…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Parapamja e raportit nuk mund të niset. Po ta instaloni sërish Marshfield, rikthehet ajo që i nevojitet.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Skedari i cilësimeve vazhdon pas vlerës së tij të fundit.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Skedari i cilësimeve %1 nuk mund të lexohet: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Skedari i cilësimeve %1 është më i madh se çdo kopje rezervë.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Skedari i cilësimeve %1 nuk mund të lexohet. Kontrolloni nëse ekziston dhe nëse keni leje ta lexoni.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Nuk u importua asgjë.</translation>
         <translation>Me rreshtin %1 grupi “%2” do të kishte më shumë se %3 familje.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Skedari %1 nuk mund të lexohet: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Skedari %1 është shumë i madh për të qenë listë emrash.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 është dosje, kanal ose pajisje, jo skedar emrash.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Skedari %1 nuk mund të lexohet. Kontrolloni nëse ekziston dhe nëse keni leje ta lexoni.</translation>
     </message>
 </context>
 <context>

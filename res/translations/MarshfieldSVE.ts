@@ -352,10 +352,6 @@
         <translation>Marshfield kan inte skapa en rapportfil i %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Förhandsgranskningen av rapporten kan inte startas: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Schemat kan inte skapas, eftersom besökslistorna inte kunde läsas.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Församlingens namn…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Förhandsgranskningen av rapporten kan inte startas. Om du installerar Marshfield igen återställs det som den behöver.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Inställningsfilen fortsätter efter sitt sista värde.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Inställningsfilen %1 kan inte läsas: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Inställningsfilen %1 är större än någon säkerhetskopia.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Inställningsfilen %1 kan inte läsas. Kontrollera att den finns och att du har läsbehörighet till den.</translation>
     </message>
 </context>
 <context>
@@ -726,16 +726,16 @@ Ingenting importerades.</translation>
         <translation>Rad %1 skulle ge gruppen %2 fler än %3 familjer.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kan inte läsas: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>%1 är för stor för att vara en namnlista.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 är en mapp, en pipe eller en enhet, inte en fil med namn.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>%1 kan inte läsas. Kontrollera att filen finns och att du har läsbehörighet till den.</translation>
     </message>
 </context>
 <context>

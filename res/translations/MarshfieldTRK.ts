@@ -352,10 +352,6 @@
         <translation>Marshfield şu konumda rapor dosyası oluşturamıyor: %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Rapor önizlemesi başlatılamıyor: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Ziyaret listeleri okunamadığı için çizelge oluşturulamıyor.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>&amp;Cemaat adı…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Rapor önizlemesi başlatılamıyor. Marshfield&apos;ı yeniden kurmak, önizlemenin ihtiyaç duyduğu şeyleri yerine koyar.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Ayar dosyası son değerinden sonra da devam ediyor.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Ayar dosyası okunamıyor (%1): %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Ayar dosyası (%1) hiçbir yedeğin olamayacağı kadar büyük.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Ayar dosyası okunamıyor (%1). Dosyanın orada olup olmadığını ve onu okuma izniniz olup olmadığını denetleyin.</translation>
     </message>
 </context>
 <context>
@@ -725,16 +725,16 @@ Hiçbir şey içe aktarılmadı.</translation>
         <translation>Satır %1 ile “%2” grubunun aile sayısı %3 sınırını aşacaktı.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Dosya okunamıyor (%1): %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Dosya (%1) bir isim listesi olamayacak kadar büyük.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>Bu bir isim dosyası değil; bir klasör, kanal veya aygıt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Dosya okunamıyor (%1). Dosyanın orada olup olmadığını ve onu okuma izniniz olup olmadığını denetleyin.</translation>
     </message>
 </context>
 <context>

@@ -352,10 +352,6 @@
         <translation>Marshfield не може створити файл звіту в %1.</translation>
     </message>
     <message>
-        <source>The report preview cannot be started: %1</source>
-        <translation>Не вдається відкрити перегляд звіту: %1</translation>
-    </message>
-    <message>
         <source>The schedule cannot be made, because the rotas could not be read.</source>
         <translation>Не вдається скласти розклад, бо не вдалося прочитати списки відвідин.</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>&amp;Congregation Name…</source>
         <translation>Назва &amp;збору…</translation>
+    </message>
+    <message>
+        <source>The report preview cannot be started. Installing Marshfield again puts back what it needs.</source>
+        <translation>Не вдається відкрити перегляд звіту. Повторне встановлення Marshfield поверне на місце все, що для нього потрібно.</translation>
     </message>
 </context>
 <context>
@@ -426,12 +426,12 @@
         <translation>Файл налаштувань продовжується після свого останнього значення.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read: %2</source>
-        <translation>Не вдалося прочитати файл налаштувань %1: %2</translation>
-    </message>
-    <message>
         <source>The settings file %1 is larger than any backup.</source>
         <translation>Файл налаштувань %1 більший за будь-яку резервну копію.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read. Check that it is there and that you may read it.</source>
+        <translation>Не вдалося прочитати файл налаштувань %1. Перевірте, чи він на місці і чи маєте ви право його читати.</translation>
     </message>
 </context>
 <context>
@@ -727,16 +727,16 @@ Nothing was imported.</source>
         <translation>Через рядок %1 у групі %2 стало б понад %3 сімей.</translation>
     </message>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Не вдалося прочитати %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is too large to be a name list.</source>
         <translation>Файл %1 завеликий для списку імен.</translation>
     </message>
     <message>
         <source>%1 is a folder, a pipe or a device, not a file of names.</source>
         <translation>%1 — це папка, канал або пристрій, а не файл з іменами.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Check that the file is there and that you may read it.</source>
+        <translation>Не вдалося прочитати %1. Перевірте, чи файл на місці і чи маєте ви право його читати.</translation>
     </message>
 </context>
 <context>
