@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -137,6 +138,17 @@ void CWebBrowser::StartWebView()
     m_view->setObjectName(QStringLiteral("webView"));
     m_view->setPage(m_page);
     layout()->addWidget(m_view);
+    // The engine's own menu offers Back, Reload, Save Page and View Page Source, which lead away
+    // from the report, and in English for most languages; a reader needs only to copy.
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(m_view);
+        menu.setObjectName(QStringLiteral("reportMenu"));
+        QAction* copy = menu.addAction(tr("&Copy"), m_page, [this] { m_page->triggerAction(QWebEnginePage::Copy); });
+        copy->setEnabled(m_page->hasSelection());
+        menu.addAction(tr("Select &All"), m_page, [this] { m_page->triggerAction(QWebEnginePage::SelectAll); });
+        menu.exec(m_view->mapToGlobal(at));
+    });
 
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_lastLoadSucceeded = ok;

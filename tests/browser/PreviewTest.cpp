@@ -3,7 +3,9 @@
 #include "core/ShepherdingRota.h"
 #include "ui/CMarshfieldPropertySheet.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -11,6 +13,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -180,6 +184,56 @@ TEST_F(PreviewTest, CtrlKeysZoomTheReportAndEscapeClosesIt)
         closedByEscape = waitUntil([dialog] { return !dialog->isVisible(); });
     });
     EXPECT_TRUE(closedByEscape);
+}
+
+// The report's own menu: copying only, in the program's words, with Copy only for a selection.
+TEST_F(PreviewTest, TheReportsMenuCopiesAndSelectsAndLeadsNowhereElse)
+{
+    storeElderlyRota();
+    auto sheet = openSheet();
+    QStringList offered;
+    bool copyEnabled = true;
+    bool selected = false;
+    preview(*sheet, [&](CReportPreviewDlg* dialog) {
+        QWebEngineView* view = dialog->browser()->view();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        view->setFocus();
+        const auto openMenu = [&](const char* choose) {
+            // A menu is a popup, not a modal dialog: looked for as such once it is up.
+            auto onPopup = std::make_shared<std::function<void()>>();
+            *onPopup = [&, choose, onPopup] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    QTimer::singleShot(10, [onPopup] { (*onPopup)(); });
+                    return;
+                }
+                offered.clear();
+                for (QAction* action : menu->actions()) {
+                    offered.append(action->text());
+                    if (action->text() == QLatin1String("&Copy"))
+                        copyEnabled = action->isEnabled();
+                }
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == QLatin1String(choose))
+                        action->trigger();
+                }
+                menu->close();
+                *onPopup = nullptr;
+            };
+            QTimer::singleShot(0, [onPopup] { (*onPopup)(); });
+            emit view->customContextMenuRequested(QPoint(20, 20));
+        };
+        openMenu("Select &All");
+        EXPECT_FALSE(copyEnabled);
+        selected = waitUntil([view] { return view->page()->hasSelection(); });
+        openMenu("");
+        EXPECT_TRUE(copyEnabled);
+        EXPECT_EQ(view->contextMenuPolicy(), Qt::CustomContextMenu);
+        dialog->reject();
+    });
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("&Copy"), QStringLiteral("Select &All")}));
+    EXPECT_TRUE(selected);
 }
 
 TEST_F(PreviewTest, ThePrintPreviewIsUsableFromTheKeyboard)
