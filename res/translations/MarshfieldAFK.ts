@@ -585,6 +585,14 @@ Geen e-posprogram kon oopgemaak word nie; heg die lêer aan &apos;n boodskap in 
         <source>The report could not be laid out for printing.</source>
         <translation>Die verslag kon nie vir drukwerk uitgelê word nie.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Kies &amp;alles</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

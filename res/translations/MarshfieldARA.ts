@@ -589,6 +589,14 @@ No e-mail program could be opened; attach the file to a message in the program y
         <source>The report could not be laid out for printing.</source>
         <translation>تعذّر تنسيق التقرير للطباعة.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>نسخ (&amp;ن)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>تحديد &amp;الكل</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -586,6 +586,14 @@ Nepodařilo se otevřít žádný e-mailový program; připojte soubor ke zpráv
         <source>The report could not be laid out for printing.</source>
         <translation>Sestavu nelze připravit k tisku.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Vybrat &amp;vše</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -585,6 +585,14 @@ Der kunne ikke åbnes noget e-mailprogram; vedhæft filen til en besked i det pr
         <source>The report could not be laid out for printing.</source>
         <translation>Rapporten kunne ikke sættes op til udskrivning.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiér</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Markér &amp;alt</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

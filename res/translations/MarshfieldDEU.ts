@@ -585,6 +585,14 @@ Es konnte kein E-Mail-Programm geöffnet werden; hängen Sie die Datei in dem Pr
         <source>The report could not be laid out for printing.</source>
         <translation>Der Bericht konnte nicht für den Druck aufbereitet werden.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles au&amp;swählen</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -585,6 +585,14 @@ No e-mail program could be opened; attach the file to a message in the program y
         <source>The report could not be laid out for printing.</source>
         <translation>Δεν ήταν δυνατή η διάταξη της αναφοράς για εκτύπωση.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Επιλογή όλων</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -585,6 +585,14 @@ No se ha podido abrir ningún programa de correo electrónico; adjunte el archiv
         <source>The report could not be laid out for printing.</source>
         <translation>No se ha podido maquetar el informe para imprimirlo.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -585,6 +585,14 @@ Sähköpostiohjelmaa ei voitu avata; liitä tiedosto viestiin siinä ohjelmassa,
         <source>The report could not be laid out for printing.</source>
         <translation>Raporttia ei voitu asetella tulostusta varten.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopioi</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Valitse kaikki</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -585,6 +585,14 @@ Aucun logiciel de messagerie n&apos;a pu être ouvert&#xa0;; joignez le fichier 
         <source>The report could not be laid out for printing.</source>
         <translation>Impossible de mettre en page le rapport pour l&apos;impression.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -584,6 +584,14 @@ Egyetlen levelezőprogramot sem sikerült megnyitni; csatolja a fájlt egy üzen
         <source>The report could not be laid out for printing.</source>
         <translation>A jelentést nem sikerült nyomtatáshoz tördelni.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Összes &amp;kijelölése</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

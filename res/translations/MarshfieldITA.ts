@@ -585,6 +585,14 @@ Non è stato possibile aprire un programma di posta elettronica; allega il file 
         <source>The report could not be laid out for printing.</source>
         <translation>Impossibile impaginare il report per la stampa.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -585,6 +585,14 @@ Er kon geen e-mailprogramma worden geopend; voeg het bestand toe aan een bericht
         <source>The report could not be laid out for printing.</source>
         <translation>Het rapport kan niet worden opgemaakt om af te drukken.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -586,6 +586,14 @@ Nie udało się otworzyć programu pocztowego; dołącz plik do wiadomości w pr
         <source>The report could not be laid out for printing.</source>
         <translation>Nie można przygotować układu raportu do wydruku.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

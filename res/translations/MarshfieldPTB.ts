@@ -585,6 +585,14 @@ Não foi possível abrir nenhum programa de e-mail; anexe o arquivo a uma mensag
         <source>The report could not be laid out for printing.</source>
         <translation>Não foi possível preparar o layout do relatório para impressão.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

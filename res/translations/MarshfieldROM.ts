@@ -586,6 +586,14 @@ Nu a putut fi deschis niciun program de e-mail; atașați fișierul la un mesaj 
         <source>The report could not be laid out for printing.</source>
         <translation>Raportul nu a putut fi paginat pentru imprimare.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiază</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selectează &amp;tot</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

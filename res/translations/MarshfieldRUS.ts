@@ -586,6 +586,14 @@ No e-mail program could be opened; attach the file to a message in the program y
         <source>The report could not be laid out for printing.</source>
         <translation>Не удалось подготовить отчёт к печати.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить &amp;всё</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

@@ -585,6 +585,14 @@ Nuk u hap dot asnjë program emaili; bashkëngjiteni skedarin në një mesazh te
         <source>The report could not be laid out for printing.</source>
         <translation>Raporti nuk u faqos dot për shtyp.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopjo</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Përzgjidhi të &amp;gjitha</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

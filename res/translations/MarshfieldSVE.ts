@@ -585,6 +585,14 @@ Inget e-postprogram kunde öppnas; bifoga filen i ett meddelande i det program s
         <source>The report could not be laid out for printing.</source>
         <translation>Rapporten kunde inte formas för utskrift.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Markera &amp;allt</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>

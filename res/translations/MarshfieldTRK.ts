@@ -584,6 +584,14 @@ Hiçbir e-posta programı açılamadı; dosyayı, e-posta için kullandığını
         <source>The report could not be laid out for printing.</source>
         <translation>Rapor yazdırma için düzenlenemedi.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopyala</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tümünü seç</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
