@@ -53,14 +53,22 @@ int showCmdOf(const QWidget* window)
 
 // The size the window manager's frame adds. Qt learns it only once the window is framed on the
 // screen; until then the frame of a window already shown is the best guess.
+// What the frame adds to a window, or nothing while it is not known. While the window manager is
+// still reparenting a window, Qt may read its frame as smaller than the window itself.
+QSize knownFrameExtra(const QWidget* window)
+{
+    const QSize extra = window->frameGeometry().size() - window->size();
+    return extra.width() >= 0 && extra.height() >= 0 ? extra : QSize();
+}
+
 QSize frameExtraOf(const QWidget* window)
 {
-    const QSize own = window->frameGeometry().size() - window->size();
+    const QSize own = knownFrameExtra(window);
     if (!own.isNull() || window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return own;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible() && !other->windowFlags().testFlag(Qt::FramelessWindowHint)) {
-            const QSize extra = other->frameGeometry().size() - other->size();
+            const QSize extra = knownFrameExtra(other);
             if (!extra.isNull())
                 return extra;
         }
@@ -85,7 +93,7 @@ public:
     {
         const QEvent::Type type = event->type();
         if (watched == m_window && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) &&
-            m_window->frameGeometry().size() != m_window->size()) {
+            !knownFrameExtra(m_window).isNull()) {
             m_window->removeEventFilter(this);
             FitWindowToScreen(m_window);
             deleteLater();
@@ -150,7 +158,7 @@ void FitWindowToScreen(QWidget* window)
     const QRect area = screen->availableGeometry();
     const QSize frameExtra = frameExtraOf(window);
     const bool frameUnknown =
-        window->frameGeometry().size() == window->size() && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+        knownFrameExtra(window).isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
     if (frameUnknown && !window->findChild<RefitOnceFramed*>(QString(), Qt::FindDirectChildrenOnly))
         new RefitOnceFramed(window);
     const QSize minimum = MinimumSizeWithin(window->minimumSize(), area.size() - frameExtra);

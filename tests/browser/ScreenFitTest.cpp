@@ -93,9 +93,15 @@ TEST_P(ScreenFitTest, EveryButtonOfEveryWindowIsOnTheScreen)
     }
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(screen.scale));
     driver.setProcessEnvironment(environment);
-    driver.start(QStringLiteral(SCREEN_FIT_DRIVER), {});
-    ASSERT_TRUE(driver.waitForFinished(120000));
-    const QString output = QString::fromUtf8(driver.readAllStandardOutput());
+    QString output;
+    // Now and then the X server hands Qt a window's frame while the window manager is still
+    // reparenting it, and Qt keeps that reading ("unframed"): a hiccup of the test's screen, not
+    // of the program, so such a run is made once more.
+    for (int attempt = 0; attempt < 2 && (attempt == 0 || output.contains(QLatin1String("\nunframed "))); ++attempt) {
+        driver.start(QStringLiteral(SCREEN_FIT_DRIVER), {});
+        ASSERT_TRUE(driver.waitForFinished(120000));
+        output = QString::fromUtf8(driver.readAllStandardOutput());
+    }
     const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     // The screen as the program sees it: its size divided by the scale.

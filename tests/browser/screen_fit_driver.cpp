@@ -45,7 +45,13 @@ void checkButtons(QWidget* window, const QString& name)
     // Under a window manager the frame comes a moment after the window is shown, and the window
     // is fitted again then.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QTest::qWaitFor([window] { return window->frameGeometry().size() != window->size(); }, 2000);
+        // A loaded machine can take a while: the frame is there once its size is known and differs.
+        const auto framed = [window] {
+            const QRect frame = window->frameGeometry();
+            return !frame.isEmpty() && frame.size() != window->size();
+        };
+        if (!QTest::qWaitFor(framed, 10000))
+            print(QStringLiteral("unframed %1").arg(name));
         QTest::qWait(300);
     }
     QCoreApplication::processEvents();
