@@ -26,15 +26,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("NameLists", text);
 }
 
-QString folded(const QString& name)
-{
-    return name.toCaseFolded();
-}
-
 // The key under which the same name (IsSameName) is found only once.
 QString sameNameKey(const QString& name)
 {
-    return folded(TidyName(name));
+    return TidyName(name).toCaseFolded();
 }
 
 bool startsWithAny(const QString& text, const QStringList& words)

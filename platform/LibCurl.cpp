@@ -16,7 +16,7 @@ template <class Function>
 bool resolve(void* library, const char* name, Function*& target, QString& error)
 {
     target = reinterpret_cast<Function*>(dlsym(library, name));
-    if (!target && error.isEmpty())
+    if (!target)
         error = QStringLiteral("libcurl lacks %1.").arg(QString::fromLatin1(name));
     return target != nullptr;
 }
@@ -32,23 +32,23 @@ Loaded loadLibrary()
     }
     LibCurl& api = result.api;
     QString& error = result.error;
-    const bool all = resolve(library, "curl_global_init", api.global_init, error) &
-                     resolve(library, "curl_easy_init", api.easy_init, error) &
-                     resolve(library, "curl_easy_setopt", api.easy_setopt, error) &
-                     resolve(library, "curl_easy_getinfo", api.easy_getinfo, error) &
-                     resolve(library, "curl_easy_cleanup", api.easy_cleanup, error) &
-                     resolve(library, "curl_easy_reset", api.easy_reset, error) &
-                     resolve(library, "curl_easy_pause", api.easy_pause, error) &
-                     resolve(library, "curl_easy_strerror", api.easy_strerror, error) &
-                     resolve(library, "curl_multi_init", api.multi_init, error) &
-                     resolve(library, "curl_multi_add_handle", api.multi_add_handle, error) &
-                     resolve(library, "curl_multi_remove_handle", api.multi_remove_handle, error) &
-                     resolve(library, "curl_multi_cleanup", api.multi_cleanup, error) &
-                     resolve(library, "curl_multi_info_read", api.multi_info_read, error) &
-                     resolve(library, "curl_multi_perform", api.multi_perform, error) &
-                     resolve(library, "curl_multi_poll", api.multi_poll, error) &
-                     resolve(library, "curl_multi_wakeup", api.multi_wakeup, error) &
-                     resolve(library, "curl_slist_append", api.slist_append, error) &
+    const bool all = resolve(library, "curl_global_init", api.global_init, error) &&
+                     resolve(library, "curl_easy_init", api.easy_init, error) &&
+                     resolve(library, "curl_easy_setopt", api.easy_setopt, error) &&
+                     resolve(library, "curl_easy_getinfo", api.easy_getinfo, error) &&
+                     resolve(library, "curl_easy_cleanup", api.easy_cleanup, error) &&
+                     resolve(library, "curl_easy_reset", api.easy_reset, error) &&
+                     resolve(library, "curl_easy_pause", api.easy_pause, error) &&
+                     resolve(library, "curl_easy_strerror", api.easy_strerror, error) &&
+                     resolve(library, "curl_multi_init", api.multi_init, error) &&
+                     resolve(library, "curl_multi_add_handle", api.multi_add_handle, error) &&
+                     resolve(library, "curl_multi_remove_handle", api.multi_remove_handle, error) &&
+                     resolve(library, "curl_multi_cleanup", api.multi_cleanup, error) &&
+                     resolve(library, "curl_multi_info_read", api.multi_info_read, error) &&
+                     resolve(library, "curl_multi_perform", api.multi_perform, error) &&
+                     resolve(library, "curl_multi_poll", api.multi_poll, error) &&
+                     resolve(library, "curl_multi_wakeup", api.multi_wakeup, error) &&
+                     resolve(library, "curl_slist_append", api.slist_append, error) &&
                      resolve(library, "curl_slist_free_all", api.slist_free_all, error);
     if (!all)
         return result;

@@ -114,13 +114,8 @@ bool CMarshfieldPropertySheet::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::Wheel:
-        // Not while a dialog of the window is open: a handler is waiting for it and holds on to
-        // what the pages show; it catches up itself once the dialog has closed.
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) {
-            const QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == this)
-                catchUpWithProfile();
-        }
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this)
+            catchUpWithProfile();
         break;
     default:
         break;
@@ -130,17 +125,16 @@ bool CMarshfieldPropertySheet::eventFilter(QObject* watched, QEvent* event)
 
 void CMarshfieldPropertySheet::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == this)
-            catchUpWithProfile();
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        catchUpWithProfile();
     QDialog::changeEvent(event);
 }
 
 void CMarshfieldPropertySheet::catchUpWithProfile()
 {
-    if (m_profile.changedElsewhere())
+    // Not while a dialog of the window is open: a handler is waiting for it and holds on to what
+    // the pages show; it catches up itself once the dialog has closed.
+    if (lastActiveWindow() == this && m_profile.changedElsewhere())
         reloadPages();
 }
 

@@ -233,7 +233,12 @@ void CShepherdingPage::initialize()
     m_monthNames = MonthNames(ResourceSource::CurrentLanguage(), KnownFolders::programDataFolder());
     m_startMonth->addItems(m_monthNames);
     m_startMonth->setCurrentIndex(m_today().month() - 1);
+    showFamiliesPerMonth();
+}
 
+void CShepherdingPage::showFamiliesPerMonth()
+{
+    // A count from a hand-edited profile that the list does not offer shows no selection.
     const QSignalBlocker block(m_familiesPerMonth);
     const int index = m_rota.familiesPerMonthIndex();
     m_familiesPerMonth->setCurrentIndex(index >= 0 && index < m_familiesPerMonth->count() ? index : -1);
@@ -280,9 +285,7 @@ void CShepherdingPage::reloadFromProfile()
             m_tree->setCurrentItem(item);
     }
     groupCountChanged();
-    const QSignalBlocker blockCount(m_familiesPerMonth);
-    const int index = m_rota.familiesPerMonthIndex();
-    m_familiesPerMonth->setCurrentIndex(index >= 0 && index < m_familiesPerMonth->count() ? index : -1);
+    showFamiliesPerMonth();
     m_style->setCurrentIndex(ChooseStyle(m_style->titles(), m_rota.stylesheet()));
     selectionChanged();
 }

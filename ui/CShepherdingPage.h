@@ -75,6 +75,7 @@ private:
     QTreeWidgetItem* selectedGroupToEdit() const;
     void familyTickChanged(QTreeWidgetItem* item);
     void groupCountChanged();
+    void showFamiliesPerMonth();
     static ItemKind kindOf(const QTreeWidgetItem* item);
     static QString groupOf(const QTreeWidgetItem* item);
     void selectionChanged();
